@@ -1,0 +1,147 @@
+// The game itself: board, announced balls, random source, path search, runs and turn rules.
+// Plain C++ only. The engine meets the player through Outward and waits through Waiter, so a
+// test can play whole games with no window, no sound and no waiting.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tarvo {
+
+// The one place for the game's fixed numbers.
+namespace GameParams {
+constexpr int Cols = 9;
+constexpr int Rows = 9;
+constexpr int Colors = 9;
+constexpr int BallsPerTurn = 3;
+constexpr int MinRun = 3;
+constexpr int BoardLeft = 8;
+constexpr int BoardTop = 32;
+constexpr std::uint32_t KeyColor = 0xFFFFFF;
+constexpr int ScoreX = 30;
+constexpr int ScoreY = 5;
+constexpr int ScoreDigits = 6;
+constexpr int RunsX = 165;
+constexpr int RunsY = 5;
+constexpr int RunsDigits = 6;
+
+constexpr int CellSize = 32;      // a board cell, also a cell of the pattern sheet
+constexpr int DigitWidth = 16;    // a cell of the number sheet
+constexpr int DigitHeight = 24;
+constexpr int ClientWidth = 305;  // the main window's client area and the frame
+constexpr int ClientHeight = 360;
+constexpr int StatusBarTop = 335;
+constexpr int StatusBarHeight = 25;
+constexpr int StepDelayMs = 130;      // pause before each step of a travelling ball
+constexpr int StatusTimeoutMs = 4000;  // a status message stays this long
+}  // namespace GameParams
+
+// Sound effect ids as the effect table numbers them.
+namespace Effect {
+constexpr int Error = 0;
+constexpr int Click = 1;
+constexpr int Point = 2;
+constexpr int NewGame = 3;
+constexpr int Record = 4;
+constexpr int GameOver = 5;
+constexpr int About = 6;
+constexpr int Count = 7;
+}  // namespace Effect
+
+enum class Depth { Board, Full };
+enum class MouseButton { Left, Right, Middle };
+
+// The five operations through which the engine reaches the player.
+class Outward {
+public:
+    virtual ~Outward() = default;
+    virtual void ShowStatus(const std::string& text) = 0;
+    virtual void PlayEffect(int id) = 0;
+    virtual void ComposeFrame(Depth depth) = 0;
+    virtual void RestartMusic() = 0;
+    virtual void ShowGameOver() = 0;
+};
+
+// The pause before each step of a travelling ball; the window blocks, tests return at once.
+class Waiter {
+public:
+    virtual ~Waiter() = default;
+    virtual void Wait(int milliseconds) = 0;
+};
+
+// A linear congruential generator; the same seed gives the same games, bit for bit.
+class RandomSource {
+public:
+    void Seed(std::uint32_t seed);
+    int Next();  // 0..32767
+    std::uint32_t State() const { return state_; }
+
+private:
+    std::uint32_t state_ = 0;
+};
+
+struct TNextBall {
+    std::int32_t X = 0;
+    std::int32_t Y = 0;
+    std::int32_t Color = 0;
+};
+
+using Grid = std::int32_t[GameParams::Cols][GameParams::Rows];
+
+// One game: its whole state and the rules over it. Grids are addressed [X][Y].
+class Game {
+public:
+    Game(Outward& outward, Waiter& waiter) : outward_(outward), waiter_(waiter) {}
+
+    // State, read by rendering and replaced by loading a saved game.
+    Grid Board = {};
+    Grid WaveMap = {};
+    TNextBall NextBalls[GameParams::BallsPerTurn] = {};
+    std::int32_t NextCount = 0;
+    bool Selected = false;
+    std::int32_t SelX = 0;
+    std::int32_t SelY = 0;
+    std::uint32_t Score = 0;
+    std::int32_t RunsRemoved = 0;
+    RandomSource Random;
+
+    // Board model.
+    static bool InBounds(int x, int y);
+    bool IsBoardFull() const;
+    int CountFreeCells() const;
+    bool IsAnnouncedCell(int x, int y) const;
+    void ClearBoard();
+    void ClearWaveMap();
+
+    // Next balls.
+    void ChooseNextBalls(int n);
+    void CommitNextBalls();
+
+    // Path search and movement. Walk returns true when the ball moved, false for "no way".
+    void FindPath(int tx, int ty);
+    bool StepTowardTarget(int& x, int& y) const;
+    void MoveBallOneCell(int fromX, int fromY, int toX, int toY);
+    bool Walk(int tx, int ty);
+
+    // Runs and scoring.
+    int RunLength(int x, int y, int direction) const;
+    void ClearRun(int x, int y, int direction, int length);
+    void RemoveRuns();
+
+    // Turn control.
+    static bool ScreenToCell(int px, int py, int& x, int& y);
+    void HandleCellClick(int x, int y, MouseButton button);
+    void TryMoveSelected(int x, int y);
+    bool IsGameOver() const;
+    void NewGame();
+    // A press anywhere in the client area, as the main window hands it over.
+    void MousePress(MouseButton button, int px, int py);
+
+private:
+    void Refuse(const char* text);
+
+    Outward& outward_;
+    Waiter& waiter_;
+};
+
+}  // namespace tarvo
