@@ -227,13 +227,13 @@ QColor BallColor(int colour) {
     // Ordered by lightness as well as hue, so a grey-scale view still separates them.
     static const std::array<QColor, 9> palette = {
         QColor(0xE0, 0x30, 0x3A),  // red
-        QColor(0x1E, 0x9C, 0x48),  // green
-        QColor(0x24, 0x40, 0xB8),  // blue
+        QColor(0x2A, 0xAE, 0x55),  // green
+        QColor(0x20, 0x38, 0xB0),  // blue
         QColor(0xF4, 0xD8, 0x3A),  // yellow
-        QColor(0x82, 0x38, 0xC0),  // purple
-        QColor(0x38, 0xC4, 0xE0),  // cyan
-        QColor(0xF0, 0x80, 0x20),  // orange
-        QColor(0xF8, 0xA8, 0xD8),  // pink
+        QColor(0x6A, 0x2C, 0xB0),  // purple
+        QColor(0x40, 0xCC, 0xE8),  // cyan
+        QColor(0xEC, 0x74, 0x18),  // orange
+        QColor(0xF5, 0x9C, 0xCF),  // pink
         QColor(0xE8, 0xEC, 0xF2),  // pearl
     };
     return palette[std::clamp(colour, 1, 9) - 1];
@@ -446,7 +446,7 @@ QImage MakePattern() {
                 DrawBall(p, c, 12.5, row);
             } else {
                 // Announced: a small pale ball inside a faint ring of its colour.
-                p.setPen(QPen(WithAlpha(BallColor(row), 80), 1.2));
+                p.setPen(QPen(WithAlpha(BallColor(row), 40), 1.0));
                 p.setBrush(Qt::NoBrush);
                 p.drawEllipse(cell.center(), 11.5, 11.5);
                 DrawBall(p, c + QPointF(0, 0.5), 7.5, row, 0.3);
