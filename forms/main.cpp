@@ -51,7 +51,8 @@ TfrmMain::TfrmMain(const QDir& assetDir, Waiter* waiter, QWidget* parent)
     : QMainWindow(parent),
       assetDir_(assetDir),
       game_(*this, waiter != nullptr ? *waiter : blockingWaiter_),
-      renderer_(game_) {
+      renderer_(game_),
+      audio_(QFile::encodeName(assetDir_.absolutePath()).toStdString()) {
     setWindowTitle(QString::fromUtf8(Version::ProductName));
     QIcon icon;
     for (int size : {32, 64, 128, 256}) {
@@ -142,11 +143,15 @@ bool TfrmMain::FormActivate() {
     }
     activated_ = true;
     try {
-        // Music: the audio layer opens the default tune here.
+        const std::string musicNote = audio_.OpenDefaultTune();
         renderer_.SetUpSheets(assetDir_);
         game_.Random.Seed(static_cast<std::uint32_t>(QTime::currentTime().msec()));
         aboutDialog_();
         game_.NewGame();
+        // Said once, after the first deal's own message, so that it is seen.
+        if (!musicNote.empty()) {
+            ShowStatus(musicNote);
+        }
         return true;
     } catch (const SheetError& e) {
         QString text = QString::fromLocal8Bit(e.what());
@@ -215,8 +220,8 @@ void TfrmMain::ShowStatus(const std::string& text) {
     Timer->start();
 }
 
-void TfrmMain::PlayEffect(int) {
-    // Sound effects: filled in by the audio layer.
+void TfrmMain::PlayEffect(int id) {
+    audio_.PlayEffect(id);
 }
 
 void TfrmMain::ComposeFrame(Depth depth) {
@@ -224,12 +229,12 @@ void TfrmMain::ComposeFrame(Depth depth) {
 }
 
 void TfrmMain::RestartMusic() {
-    // Background music: filled in by the audio layer.
+    audio_.RestartMusic();
 }
 
 void TfrmMain::ShowGameOver() {
     Timer->stop();
-    // Music: the audio layer stops the tune here.
+    audio_.StopMusic();
     gameOverDialog_();
     ComposeFrame(Depth::Full);
     Timer->start();
@@ -285,15 +290,25 @@ void TfrmMain::mnRecordClick() {
 }
 
 void TfrmMain::mnMusicClick() {
-    // Choosing a tune: filled in by the audio layer.
+    if (!audio_.MusicOn()) {
+        return;
+    }
+    const QString file =
+        Files().ChooseOpenFile(this, QStringLiteral("*.mid"), QStringLiteral("mid"));
+    if (file.isEmpty()) {
+        return;
+    }
+    RunGuarded(this, [&] { audio_.ChooseMusic(QFile::encodeName(file).toStdString()); });
 }
 
 void TfrmMain::mnMusicOnClick() {
-    // The music switch: filled in by the audio layer. Qt has already turned the check mark.
+    // Qt has already turned the check mark; the switch follows it.
+    audio_.SetMusicOn(mnMusicOn->isChecked());
 }
 
 void TfrmMain::mnSoundOnClick() {
-    // The effects switch: filled in by the audio layer. Qt has already turned the check mark.
+    // Qt has already turned the check mark; the switch follows it.
+    audio_.SetSoundOn(mnSoundOn->isChecked());
 }
 
 void TfrmMain::mnAboutClick() {
@@ -302,7 +317,7 @@ void TfrmMain::mnAboutClick() {
 
 void TfrmMain::TimerTimer() {
     RunGuarded(this, [this] {
-        // Music check: the audio layer plays a finished tune again here.
+        audio_.CheckMusic();
         ShowStatus("");
     });
 }

@@ -60,20 +60,24 @@ public:
     }
 
     std::vector<std::int16_t> Finish() const {
+        // A 5 ms guard fade at both ends first, then the gain, so the peak lands exactly.
+        std::vector<double> v = buf_;
+        const std::size_t fade = SampleRate / 200;
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            const std::size_t edge = std::min(i, v.size() - 1 - i);
+            if (edge < fade) {
+                v[i] *= static_cast<double>(edge) / fade;
+            }
+        }
         double peak = 0;
-        for (double v : buf_) {
-            peak = std::max(peak, std::abs(v));
+        for (double x : v) {
+            peak = std::max(peak, std::abs(x));
         }
         const double gain = peak > 0 ? PeakLevel * 32767.0 / peak : 0.0;
-        std::vector<std::int16_t> out(buf_.size());
-        const std::size_t fade = SampleRate / 200;  // 5 ms guard at both ends
-        for (std::size_t i = 0; i < buf_.size(); ++i) {
-            double v = buf_[i] * gain;
-            const std::size_t edge = std::min(i, buf_.size() - 1 - i);
-            if (edge < fade) {
-                v *= static_cast<double>(edge) / fade;
-            }
-            out[i] = static_cast<std::int16_t>(std::lround(std::clamp(v, -32767.0, 32767.0)));
+        std::vector<std::int16_t> out(v.size());
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            out[i] =
+                static_cast<std::int16_t>(std::lround(std::clamp(v[i] * gain, -32767.0, 32767.0)));
         }
         return out;
     }
@@ -107,8 +111,8 @@ std::vector<std::int16_t> Error() {
 
 std::vector<std::int16_t> Click() {
     Mix m(0.11);
-    m.Noise(0.0, 0.1, 0.8, 0.006, 0x1234u);
-    m.Note(0.0, 0.1, 1760.0, 0.6, {{1.0, 1.0, 0.012}, {2.7, 0.3, 0.006}}, 0.0015, 0.03);
+    m.Noise(0.004, 0.1, 0.8, 0.006, 0x1234u);
+    m.Note(0.004, 0.1, 1760.0, 0.6, {{1.0, 1.0, 0.012}, {2.7, 0.3, 0.006}}, 0.0015, 0.03);
     return m.Finish();
 }
 
