@@ -107,9 +107,9 @@ TEST(DigitAtTest, ReadsTheNthDigitFromTheRight) {
         int n;
         int digit;
     };
-    for (const Case& c : {Case{1234567, 1, 7}, Case{1234567, 6, 2}, Case{1234567, 7, 1},
-                          Case{1234567, 8, 0}, Case{4294967295u, 10, 4},
-                          Case{4294967295u, 11, 0}, Case{0, 3, 0}}) {
+    for (const Case& c :
+         {Case{1234567, 1, 7}, Case{1234567, 6, 2}, Case{1234567, 7, 1}, Case{1234567, 8, 0},
+          Case{4294967295u, 10, 4}, Case{4294967295u, 11, 0}, Case{0, 3, 0}}) {
         EXPECT_EQ(Renderer::DigitAt(c.value, c.n), c.digit) << c.value << " n=" << c.n;
     }
 }
@@ -158,10 +158,10 @@ TEST(SheetLoadingTest, UnusableFilesAreRefusedWithTheirMessage) {
         std::string message;
     };
     const QSize need(64, 320);
-    for (const Case& c : {Case{missing, "Cannot open file " + missing.toStdString()},
-                          Case{garbage, "Bitmap image is not valid"},
-                          Case{small, "Bitmap image is not valid"},
-                          Case{png, "Bitmap image is not valid"}}) {
+    for (const Case& c :
+         {Case{missing, "Cannot open file " + missing.toStdString()},
+          Case{garbage, "Bitmap image is not valid"}, Case{small, "Bitmap image is not valid"},
+          Case{png, "Bitmap image is not valid"}}) {
         SCOPED_TRACE(c.path.toStdString());
         try {
             Renderer::LoadBitmap(c.path, need);

@@ -18,11 +18,17 @@ inline constexpr QRgb FixtureNearWhite = qRgb(254, 255, 255);
 inline constexpr QRgb FixtureWhite = qRgb(255, 255, 255);
 
 // Pattern column 0: row 0 the empty cell, rows 1..9 the balls.
-inline QRgb FixtureBall(int row) { return qRgb(40 + 20 * row, 100, 50); }
+inline QRgb FixtureBall(int row) {
+    return qRgb(40 + 20 * row, 100, 50);
+}
 // Pattern column 1, rows 1..9: the announced balls.
-inline QRgb FixtureAnnounced(int row) { return qRgb(100, 40 + 20 * row, 200); }
+inline QRgb FixtureAnnounced(int row) {
+    return qRgb(100, 40 + 20 * row, 200);
+}
 // Number sheet: each digit is a block of its colour on white.
-inline QRgb FixtureDigit(int digit) { return qRgb(200, 10 + 20 * digit, 10); }
+inline QRgb FixtureDigit(int digit) {
+    return qRgb(200, 10 + 20 * digit, 10);
+}
 
 // Inside a marker or digit cell: the white part (left out when masked) and the coloured part.
 inline constexpr QPoint MarkerEdge{1, 1};
