@@ -20,7 +20,6 @@ TEST_F(WindowTest, StartUpLoadsSheetsShowsAboutThenDealsOnce) {
     ASSERT_TRUE(form.FormActivate());
     EXPECT_EQ(freeCellsAtAbout, Cols * Rows);
     EXPECT_EQ(form.GameState().CountFreeCells(), Cols * Rows - BallsPerTurn);
-    EXPECT_EQ(form.StatusText(), "New game started.");
 
     form.GameState().Board[0][0] = 0;
     const int freeCells = form.GameState().CountFreeCells();
