@@ -1,6 +1,7 @@
 #include "forms/main.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLayout>
 #include <QMenu>
@@ -8,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QThread>
 #include <QTime>
@@ -15,6 +17,7 @@
 
 #include "forms/errorbox.h"
 #include "forms/version.h"
+#include "persist/savegame.h"
 
 namespace tarvo {
 
@@ -48,7 +51,8 @@ TfrmMain::TfrmMain(const QDir& assetDir, Waiter* waiter, QWidget* parent)
     : QMainWindow(parent),
       assetDir_(assetDir),
       game_(*this, waiter != nullptr ? *waiter : blockingWaiter_),
-      renderer_(game_) {
+      renderer_(game_),
+      audio_(QFile::encodeName(assetDir_.absolutePath()).toStdString()) {
     setWindowTitle(QString::fromUtf8(Version::ProductName));
     QIcon icon;
     for (int size : {32, 64, 128, 256}) {
@@ -139,11 +143,15 @@ bool TfrmMain::FormActivate() {
     }
     activated_ = true;
     try {
-        // Music: the audio layer opens the default tune here.
+        const std::string musicNote = audio_.OpenDefaultTune();
         renderer_.SetUpSheets(assetDir_);
         game_.Random.Seed(static_cast<std::uint32_t>(QTime::currentTime().msec()));
         aboutDialog_();
         game_.NewGame();
+        // Said once, after the first deal's own message, so that it is seen.
+        if (!musicNote.empty()) {
+            ShowStatus(musicNote);
+        }
         return true;
     } catch (const SheetError& e) {
         QString text = QString::fromLocal8Bit(e.what());
@@ -212,8 +220,8 @@ void TfrmMain::ShowStatus(const std::string& text) {
     Timer->start();
 }
 
-void TfrmMain::PlayEffect(int) {
-    // Sound effects: filled in by the audio layer.
+void TfrmMain::PlayEffect(int id) {
+    audio_.PlayEffect(id);
 }
 
 void TfrmMain::ComposeFrame(Depth depth) {
@@ -221,12 +229,12 @@ void TfrmMain::ComposeFrame(Depth depth) {
 }
 
 void TfrmMain::RestartMusic() {
-    // Background music: filled in by the audio layer.
+    audio_.RestartMusic();
 }
 
 void TfrmMain::ShowGameOver() {
     Timer->stop();
-    // Music: the audio layer stops the tune here.
+    audio_.StopMusic();
     gameOverDialog_();
     ComposeFrame(Depth::Full);
     Timer->start();
@@ -245,11 +253,31 @@ void TfrmMain::mnNewGameClick() {
 }
 
 void TfrmMain::mnSaveClick() {
-    // Saving a game: filled in by the persistence layer.
+    RunGuarded(this, [this] {
+        if (saveFolder_.isEmpty()) {
+            saveFolder_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+            if (!QDir(saveFolder_).exists()) {
+                saveFolder_ = QDir::homePath();
+            }
+        }
+        const QString path = fileChooser_->ChooseSaveFile(this, QStringLiteral("*.tvo"),
+                                                          QStringLiteral("tvo"), saveFolder_);
+        if (!path.isEmpty() && SaveGameFile(game_, *this, path)) {
+            saveFolder_ = QFileInfo(path).absolutePath();
+        }
+    });
 }
 
 void TfrmMain::mnLoadClick() {
-    // Loading a game: filled in by the persistence layer.
+    RunGuarded(this, [this] {
+        const QString path =
+            fileChooser_->ChooseOpenFile(this, QStringLiteral("*.tvo"), QStringLiteral("tvo"));
+        // A loaded board is taken as it stands: no runs are removed.
+        if (!path.isEmpty()) {
+            LoadGameFile(game_, *this, path);
+        }
+        ComposeFrame(Depth::Full);
+    });
 }
 
 void TfrmMain::mnExitClick() {
@@ -258,19 +286,29 @@ void TfrmMain::mnExitClick() {
 }
 
 void TfrmMain::mnRecordClick() {
-    // The records notice: filled in by the persistence layer.
+    RunGuarded(this, [this] { ShowStatus("Sorry.In this version this not avialable."); });
 }
 
 void TfrmMain::mnMusicClick() {
-    // Choosing a tune: filled in by the audio layer.
+    if (!audio_.MusicOn()) {
+        return;
+    }
+    const QString file =
+        Files().ChooseOpenFile(this, QStringLiteral("*.mid"), QStringLiteral("mid"));
+    if (file.isEmpty()) {
+        return;
+    }
+    RunGuarded(this, [&] { audio_.ChooseMusic(QFile::encodeName(file).toStdString()); });
 }
 
 void TfrmMain::mnMusicOnClick() {
-    // The music switch: filled in by the audio layer. Qt has already turned the check mark.
+    // Qt has already turned the check mark; the switch follows it.
+    audio_.SetMusicOn(mnMusicOn->isChecked());
 }
 
 void TfrmMain::mnSoundOnClick() {
-    // The effects switch: filled in by the audio layer. Qt has already turned the check mark.
+    // Qt has already turned the check mark; the switch follows it.
+    audio_.SetSoundOn(mnSoundOn->isChecked());
 }
 
 void TfrmMain::mnAboutClick() {
@@ -279,7 +317,7 @@ void TfrmMain::mnAboutClick() {
 
 void TfrmMain::TimerTimer() {
     RunGuarded(this, [this] {
-        // Music check: the audio layer plays a finished tune again here.
+        audio_.CheckMusic();
         ShowStatus("");
     });
 }

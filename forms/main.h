@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "audio/gameaudio.h"
 #include "engine/game.h"
 #include "forms/filechooser.h"
 #include "render/frame.h"
@@ -40,6 +41,8 @@ public:
     const QDir& AssetDir() const { return assetDir_; }
     Game& GameState() { return game_; }
     Renderer& Frame() { return renderer_; }
+    // Effects, the tune and the two switches; the media player is Audio().Player().
+    GameAudio& Audio() { return audio_; }
     QWidget* Client() const;
     QString StatusText() const;
 
@@ -106,9 +109,11 @@ private:
     BlockingWaiter blockingWaiter_;
     Game game_;
     Renderer renderer_;
+    GameAudio audio_;
     ClientArea* client_ = nullptr;
     DialogFileChooser dialogFileChooser_;
     FileChooser* fileChooser_ = &dialogFileChooser_;
+    QString saveFolder_;  // where the save dialog opens: where the player last saved
     std::function<void()> aboutDialog_;
     std::function<void()> gameOverDialog_;
     bool activated_ = false;

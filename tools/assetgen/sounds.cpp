@@ -60,20 +60,24 @@ public:
     }
 
     std::vector<std::int16_t> Finish() const {
+        // A 5 ms guard fade at both ends first, then the gain, so the peak lands exactly.
+        std::vector<double> v = buf_;
+        const std::size_t fade = SampleRate / 200;
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            const std::size_t edge = std::min(i, v.size() - 1 - i);
+            if (edge < fade) {
+                v[i] *= static_cast<double>(edge) / fade;
+            }
+        }
         double peak = 0;
-        for (double v : buf_) {
-            peak = std::max(peak, std::abs(v));
+        for (double x : v) {
+            peak = std::max(peak, std::abs(x));
         }
         const double gain = peak > 0 ? PeakLevel * 32767.0 / peak : 0.0;
-        std::vector<std::int16_t> out(buf_.size());
-        const std::size_t fade = SampleRate / 200;  // 5 ms guard at both ends
-        for (std::size_t i = 0; i < buf_.size(); ++i) {
-            double v = buf_[i] * gain;
-            const std::size_t edge = std::min(i, buf_.size() - 1 - i);
-            if (edge < fade) {
-                v *= static_cast<double>(edge) / fade;
-            }
-            out[i] = static_cast<std::int16_t>(std::lround(std::clamp(v, -32767.0, 32767.0)));
+        std::vector<std::int16_t> out(v.size());
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            out[i] =
+                static_cast<std::int16_t>(std::lround(std::clamp(v[i] * gain, -32767.0, 32767.0)));
         }
         return out;
     }
@@ -92,23 +96,26 @@ const std::vector<Partial> Soft = {{1.0, 1.0, 0.0}, {2.0, 0.22, 0.0}, {3.0, 0.08
 const std::vector<Partial> Brass = {{1.0, 1.0, 0.0}, {2.0, 0.55, 0.0}, {3.0, 0.35, 0.0},
                                     {4.0, 0.2, 0.0}, {5.0, 0.1, 0.0},  {6.0, 0.05, 0.0}};
 
-// Two low, hollow notes going down: a gentle "no".
+// Two low, hollow notes going down: a gentle "no". Each has a partner 30 Hz above it; the two
+// beat against each other, which gives the soft buzz.
 std::vector<std::int16_t> Error() {
     Mix m(0.42);
     const std::vector<Partial> hollow = {
-        {1.0, 1.0, 0.3}, {3.0, 0.33, 0.2}, {5.0, 0.15, 0.12}, {7.0, 0.06, 0.08}};
-    m.Note(0.0, 0.15, 207.65, 1.0, hollow, 0.01, 0.05);
-    m.Note(0.19, 0.23, 174.61, 1.0, hollow, 0.01, 0.08);
-    // A slow beat between two close tones gives the soft buzz.
-    m.Note(0.0, 0.15, 209.5, 0.35, {{1.0, 1.0, 0.3}}, 0.01, 0.05);
-    m.Note(0.19, 0.23, 176.4, 0.35, {{1.0, 1.0, 0.3}}, 0.01, 0.08);
+        {1.0, 1.0, 0.3}, {3.0, 0.3, 0.2}, {5.0, 0.12, 0.12}, {7.0, 0.05, 0.08}};
+    const struct {
+        double start, length, freq;
+    } notes[] = {{0.0, 0.15, 207.65}, {0.19, 0.23, 174.61}};
+    for (const auto& n : notes) {
+        m.Note(n.start, n.length, n.freq, 1.0, hollow, 0.01, 0.06);
+        m.Note(n.start, n.length, n.freq + 30, 0.45, hollow, 0.01, 0.06);
+    }
     return m.Finish();
 }
 
 std::vector<std::int16_t> Click() {
     Mix m(0.11);
-    m.Noise(0.0, 0.1, 0.8, 0.006, 0x1234u);
-    m.Note(0.0, 0.1, 1760.0, 0.6, {{1.0, 1.0, 0.012}, {2.7, 0.3, 0.006}}, 0.0015, 0.03);
+    m.Noise(0.004, 0.1, 0.8, 0.006, 0x1234u);
+    m.Note(0.004, 0.1, 1760.0, 0.6, {{1.0, 1.0, 0.012}, {2.7, 0.3, 0.006}}, 0.0015, 0.03);
     return m.Finish();
 }
 
