@@ -36,6 +36,8 @@ std::string FindSoundFont() {
 }  // namespace
 
 AudioDevice::AudioDevice() {
+    // Ctrl+C and SIGTERM must still end the game: SDL would turn them into events nobody reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (!TryOpen()) {
         // No sound card: go on with the silent driver, whatever the environment asked for.
         std::fprintf(stderr, "tarvo: no audio output (%s); playing silently\n", SDL_GetError());
