@@ -49,6 +49,13 @@ AudioDevice::AudioDevice() {
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     }
     if (open_) {
+        // Every rewind reloads the soundfont with the tune. The small General MIDI set takes
+        // tens of milliseconds; a large one installed as the system default takes seconds,
+        // and the game would freeze at each new game.
+        std::error_code error;
+        if (std::filesystem::is_regular_file(PreferredSoundFont, error)) {
+            Mix_SetSoundFonts(PreferredSoundFont);
+        }
         const char* driver = SDL_GetCurrentAudioDriver();
         driver_ = driver != nullptr ? driver : "";
         soundFont_ = FindSoundFont();

@@ -29,9 +29,9 @@ TEST(AudioDeviceTest, WithNoUsableOutputRunsOnTheSilentDriver) {
 
 TEST(AudioDeviceTest, FindsTheSoundFontOnDiskOrNone) {
     {
+        // The small set comes with the game's packages; a larger default must not win.
         AudioDevice device;
-        ASSERT_FALSE(device.SoundFont().empty());
-        EXPECT_TRUE(std::filesystem::is_regular_file(device.SoundFont()));
+        EXPECT_EQ(device.SoundFont(), AudioDevice::PreferredSoundFont);
     }
     const auto missing = TestFolder() / "missing.sf2";
     EnvGuard force("SDL_FORCE_SOUNDFONTS", "1");
