@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     // The title is the caption of every window and message box.
     QApplication::setApplicationDisplayName(QString::fromUtf8(tarvo::Version::ProductName));
     QApplication::setApplicationVersion(QString::fromUtf8(tarvo::Version::Text));
-    QGuiApplication::setDesktopFileName(QStringLiteral("tarvo"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(TARVO_APP_ID));
     try {
         const tarvo::AssetFolder assets = tarvo::FindAssetFolder(tarvo::AssetFolderCandidates());
         tarvo::TfrmMain frmMain(assets.folder);

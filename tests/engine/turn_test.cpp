@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,6 +44,9 @@ TEST(ScreenToCellTest, MapsClientPixelsToCells) {
         {BoardLeft + 9 * 32, BoardTop, false, 0, 0},
         {BoardLeft, BoardTop + 9 * 32, false, 0, 0},
         {-40, -40, false, 0, 0},
+        {std::numeric_limits<int>::min(), BoardTop, false, 0, 0},
+        {BoardLeft, std::numeric_limits<int>::min(), false, 0, 0},
+        {std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), false, 0, 0},
         {ScoreX, ScoreY, false, 0, 0},
         {100, StatusBarTop + 5, false, 0, 0},
     };
