@@ -1,6 +1,7 @@
 #include "forms/main.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLayout>
 #include <QMenu>
@@ -8,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QThread>
 #include <QTime>
@@ -15,6 +17,8 @@
 
 #include "forms/errorbox.h"
 #include "forms/version.h"
+#include "persist/records.h"
+#include "persist/savegame.h"
 
 namespace tarvo {
 
@@ -166,6 +170,10 @@ bool TfrmMain::FormActivate() {
     return false;
 }
 
+void TfrmMain::ResetRecordStore() {
+    RunGuarded(this, [] { ResetRecords(); });
+}
+
 void TfrmMain::FormPaint() {
     RunGuarded(this, [this] { renderer_.ComposeFrame(Depth::Full); });
 }
@@ -250,11 +258,31 @@ void TfrmMain::mnNewGameClick() {
 }
 
 void TfrmMain::mnSaveClick() {
-    // Saving a game: filled in by the persistence layer.
+    RunGuarded(this, [this] {
+        if (saveFolder_.isEmpty()) {
+            saveFolder_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+            if (!QDir(saveFolder_).exists()) {
+                saveFolder_ = QDir::homePath();
+            }
+        }
+        const QString path = fileChooser_->ChooseSaveFile(this, QStringLiteral("*.tvo"),
+                                                          QStringLiteral("tvo"), saveFolder_);
+        if (!path.isEmpty() && SaveGameFile(game_, *this, path)) {
+            saveFolder_ = QFileInfo(path).absolutePath();
+        }
+    });
 }
 
 void TfrmMain::mnLoadClick() {
-    // Loading a game: filled in by the persistence layer.
+    RunGuarded(this, [this] {
+        const QString path =
+            fileChooser_->ChooseOpenFile(this, QStringLiteral("*.tvo"), QStringLiteral("tvo"));
+        // A loaded board is taken as it stands: no runs are removed.
+        if (!path.isEmpty()) {
+            LoadGameFile(game_, *this, path);
+        }
+        ComposeFrame(Depth::Full);
+    });
 }
 
 void TfrmMain::mnExitClick() {
@@ -263,7 +291,7 @@ void TfrmMain::mnExitClick() {
 }
 
 void TfrmMain::mnRecordClick() {
-    // The records notice: filled in by the persistence layer.
+    RunGuarded(this, [this] { ShowStatus("Sorry.In this version this not avialable."); });
 }
 
 void TfrmMain::mnMusicClick() {

@@ -161,9 +161,9 @@ QPainterPath Glyph(int colour, QPointF c, qreal s) {
             break;
         case 5: {  // diamond
             path.moveTo(c.x(), c.y() - 0.95 * s);
-            path.lineTo(c.x() + 0.7 * s, c.y());
+            path.lineTo(c.x() + 0.78 * s, c.y());
             path.lineTo(c.x(), c.y() + 0.95 * s);
-            path.lineTo(c.x() - 0.7 * s, c.y());
+            path.lineTo(c.x() - 0.78 * s, c.y());
             path.closeSubpath();
             break;
         }
@@ -240,7 +240,8 @@ QColor BallColor(int colour) {
 }
 
 bool BallIsLight(int colour) {
-    return BallColor(colour).lightnessF() > 0.6 || colour == 6;
+    const QColor c = BallColor(colour);
+    return 0.299 * c.red() + 0.587 * c.green() + 0.114 * c.blue() > 150;
 }
 
 QColor CounterPanelColor() {
@@ -284,25 +285,28 @@ void DrawBall(QPainter& p, QPointF c, qreal r, int colour, qreal fade, bool shad
     p.setBrush(bounce);
     p.drawEllipse(c, r, r);
 
-    const qreal gs = 0.36 * r;
-    const QPainterPath glyph = Glyph(colour, QPointF(c.x() + 0.04 * r, c.y() + 0.1 * r), gs);
-    const bool light = BallIsLight(colour);
-    const QColor ink = light ? Darken(base, colour == 9 ? 0.62 : 0.55) : Lighten(base, 0.8);
-    const int inkAlpha = static_cast<int>((light ? 190 : 215) * (1.0 - 0.45 * fade));
-    p.fillPath(glyph.translated(0, light ? 0.05 * r : -0.05 * r),
-               WithAlpha(light ? QColor(255, 255, 255) : QColor(0, 0, 0), 50));
-    p.fillPath(glyph, WithAlpha(ink, inkAlpha));
+    // Below a few pixels a glyph is only noise.
+    if (r >= 6) {
+        const QPainterPath glyph =
+            Glyph(colour, QPointF(c.x() + 0.04 * r, c.y() + 0.1 * r), 0.4 * r);
+        const bool light = BallIsLight(colour);
+        const QColor ink = light ? Darken(base, colour == 9 ? 0.62 : 0.58) : Lighten(base, 0.82);
+        const int inkAlpha = static_cast<int>((light ? 200 : 225) * (1.0 - 0.4 * fade));
+        p.fillPath(glyph.translated(0, light ? 0.05 * r : -0.05 * r),
+                   WithAlpha(light ? QColor(255, 255, 255) : QColor(0, 0, 0), 60));
+        p.fillPath(glyph, WithAlpha(ink, inkAlpha));
+    }
 
     // Specular highlight.
     p.save();
     p.translate(c.x() - 0.34 * r, c.y() - 0.46 * r);
     p.rotate(-35);
     p.scale(0.42 * r, 0.26 * r);
-    QRadialGradient spec(QPointF(0, 0), 1);
-    spec.setColorAt(0, WithAlpha(QColor(255, 255, 255), 235));
-    spec.setColorAt(0.5, WithAlpha(QColor(255, 255, 255), 120));
-    spec.setColorAt(1, WithAlpha(QColor(255, 255, 255), 0));
-    p.setBrush(spec);
+    QRadialGradient shine(QPointF(0, 0), 1);
+    shine.setColorAt(0, WithAlpha(QColor(255, 255, 255), 235));
+    shine.setColorAt(0.5, WithAlpha(QColor(255, 255, 255), 120));
+    shine.setColorAt(1, WithAlpha(QColor(255, 255, 255), 0));
+    p.setBrush(shine);
     p.drawEllipse(QPointF(0, 0), 1, 1);
     p.restore();
     p.setClipping(false);
@@ -322,14 +326,14 @@ void DrawTitle(QPainter& p, QPointF centre, qreal height) {
     bang.addText(0, 0, font, QStringLiteral("!"));
 
     // DejaVu Sans Bold: x-height about 0.55 em; the ball stands in for the "o".
-    const qreal ballR = 0.3 * height;
+    const qreal ballR = 0.28 * height;
     const qreal gap = 0.04 * height;
     const QRectF hb = head.boundingRect();
     const QRectF bb = bang.boundingRect();
     const qreal width = hb.width() + gap + 2 * ballR + gap + bb.width();
     const qreal capTop = hb.top();
     const qreal left = centre.x() - width / 2;
-    const qreal baseline = centre.y() - (capTop + 0) / 2;
+    const qreal baseline = centre.y() - capTop / 2;  // cap height centred on the point
     const QPointF headAt(left - hb.left(), baseline);
     const QPointF ballAt(left + hb.width() + gap + ballR, baseline - ballR);
     const QPointF bangAt(left + hb.width() + 2 * gap + 2 * ballR - bb.left(), baseline);
@@ -419,9 +423,7 @@ QImage MakeBack() {
     for (int i = 0; i < 3; ++i) {
         DrawBall(p, QPointF(138.5 + 8 * i, 17), 3.7, 1, 0.0, false);
     }
-    for (int i = 0; i < 3; ++i) {
-        DrawBall(p, QPointF(276 + 7 * i, 24 - 7 * i), 3.2, 3 + i, 0.0, false);
-    }
+    DrawBall(p, QPointF(283, 17), 7.5, 1, 0.0, true);
     p.end();
     return img;
 }
@@ -458,32 +460,19 @@ QImage MakePattern() {
 
     // Selection marker: gold corner brackets with a dark outline; everything else is the key
     // colour. Hard edges, because the marker is laid over balls of any colour.
-    QImage cover = Canvas(cs, cs);
-    {
-        QPainter m(&cover);
-        m.setRenderHint(QPainter::Antialiasing, false);
-        const int len = 10, t = 3;
-        const int e = cs - 1;
-        for (int corner = 0; corner < 4; ++corner) {
-            const bool right = corner & 1, bottom = corner & 2;
-            const int x0 = right ? e - len + 1 : 0, y0 = bottom ? e - t + 1 : 0;
-            m.fillRect(x0, y0, len, t, QColor(0x14, 0x14, 0x18));
-            m.fillRect(right ? e - t + 1 : 0, bottom ? e - len + 1 : 0, t, len,
-                       QColor(0x14, 0x14, 0x18));
-        }
-        // Gold core, one pixel inside the outline.
-        for (int corner = 0; corner < 4; ++corner) {
-            const bool right = corner & 1, bottom = corner & 2;
-            const int x0 = right ? e - len + 2 : 1, y0 = bottom ? e - 1 : 1;
-            m.fillRect(x0, y0, len - 2, 1, QColor(0xFF, 0xD0, 0x40));
-            m.fillRect(right ? e - 1 : 1, bottom ? e - len + 2 : 1, 1, len - 2,
-                       QColor(0xFF, 0xD0, 0x40));
-        }
-    }
+    const int arm = 11, thick = 4;
     for (int y = 0; y < cs; ++y) {
         for (int x = 0; x < cs; ++x) {
-            const QRgb c = cover.pixel(x, y);
-            img.setPixel(cs + x, y, qAlpha(c) == 0 ? White : (c | 0xFF000000));
+            const int dx = std::min(x, cs - 1 - x), dy = std::min(y, cs - 1 - y);
+            const bool bracket = (dy < thick && dx < arm) || (dx < thick && dy < arm);
+            QRgb c = White;
+            if (bracket) {
+                const bool core = (dy >= 1 && dy <= 2 && dx >= 1 && dx <= arm - 2) ||
+                                  (dx >= 1 && dx <= 2 && dy >= 1 && dy <= arm - 2);
+                c = core ? Mix(QColor(0xFF, 0xE6, 0x80), QColor(0xF0, 0xA0, 0x20), y / 31.0).rgb()
+                         : QColor(0x14, 0x14, 0x18).rgb();
+            }
+            img.setPixel(cs + x, y, c);
         }
     }
     return img;
@@ -573,8 +562,6 @@ QImage MakeNumbers() {
                 }
             }
             p.drawImage(0, 0, glow);
-            // A brighter core line gives the segments some depth.
-            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
         }
         for (int y = 0; y < h; ++y) {
             for (int x = 0; x < w; ++x) {
@@ -602,7 +589,7 @@ QImage MakeAbout() {
     glow.setColorAt(0, WithAlpha(QColor(0xFF, 0xD8, 0x80), 60));
     glow.setColorAt(1, WithAlpha(QColor(0xFF, 0xD8, 0x80), 0));
     p.fillRect(img.rect(), glow);
-    PaintVignette(p, QRectF(0, 0, 345, 215), 90);
+    PaintVignette(p, QRectF(0, 0, 345, 215).adjusted(-20, 0, 20, 0), 90);
 
     DrawTitle(p, QPointF(cx, 58), 62);
 
@@ -626,36 +613,61 @@ QImage MakeAbout() {
 }
 
 QImage MakeGameOver() {
-    const QColor top(0xC9, 0xD3, 0xE3), bottom(0xE9, 0xE2, 0xD6);
+    const QColor top(0xC6, 0xD0, 0xE0), bottom(0xE6, 0xE0, 0xD6);
     QImage img = Canvas(727, 358, bottom);
     QPainter p(&img);
     PaintBackdrop(p, img.rect(), top, bottom);
     Smooth(p);
-    // Calm bright centre where the dialog's button lies, darker toward the edges.
-    QRadialGradient glow(QPointF(268, 150), 260);
-    glow.setColorAt(0, WithAlpha(QColor(0xFF, 0xFB, 0xF2), 200));
-    glow.setColorAt(1, WithAlpha(QColor(0xFF, 0xFB, 0xF2), 0));
+
+    // The dialog shows only the upper-left part and lays its button over the middle, at
+    // (120..433, 112..177) or, scaled for a smaller font, (96..346, 90..142): that area and
+    // the title stay clear. Around them, the board has filled up.
+    const std::array<QRectF, 2> calm = {QRectF(70, 84, 380, 100), QRectF(105, 0, 280, 86)};
+    const auto clearance = [&](QPointF pt) {
+        qreal best = 1e9;
+        for (const QRectF& r : calm) {
+            const qreal dx = std::max({r.left() - pt.x(), 0.0, pt.x() - r.right()});
+            const qreal dy = std::max({r.top() - pt.y(), 0.0, pt.y() - r.bottom()});
+            best = std::min(best, std::hypot(dx, dy));
+        }
+        return best;
+    };
+
+    QRadialGradient glow(QPointF(260, 135), 240);
+    glow.setColorAt(0, WithAlpha(QColor(0xFF, 0xFC, 0xF4), 230));
+    glow.setColorAt(1, WithAlpha(QColor(0xFF, 0xFC, 0xF4), 0));
     p.fillRect(img.rect(), glow);
 
-    DrawTitle(p, QPointF(238, 46), 56);
+    const qreal pitch = 36, r = 13;
+    for (int k = 0; k < 10; ++k) {
+        for (int j = 0; j < 21; ++j) {
+            const QPointF c(20 + pitch * j, 18 + pitch * k);
+            const qreal away = clearance(c);
+            const qreal fadeIn = std::clamp((away - 4) / 40.0, 0.0, 1.0);
+            if (fadeIn <= 0) {
+                continue;
+            }
+            const QRectF well(c.x() - 16, c.y() - 16, 32, 32);
+            p.setPen(Qt::NoPen);
+            p.setBrush(WithAlpha(QColor(0x50, 0x60, 0x78), static_cast<int>(38 * fadeIn)));
+            p.drawRoundedRect(well, 6, 6);
+            p.setBrush(WithAlpha(QColor(255, 255, 255), static_cast<int>(90 * fadeIn)));
+            p.drawRoundedRect(well.adjusted(1.5, 2.5, -1.5, -0.5), 5, 5);
+            p.setBrush(WithAlpha(QColor(0x50, 0x60, 0x78), static_cast<int>(30 * fadeIn)));
+            p.drawRoundedRect(well.adjusted(1.5, 1.5, -1.5, -1.5), 5, 5);
 
-    // Balls tumbling off the sides, and a row resting below, away from the button.
-    struct Ball {
-        qreal x, y, r;
-        int colour;
-    };
-    const Ball balls[] = {
-        {30, 40, 13, 3},   {56, 88, 11, 7},   {26, 132, 14, 2},  {64, 170, 10, 9},
-        {30, 206, 12, 5},  {452, 36, 12, 4},  {418, 94, 10, 8},  {458, 140, 13, 1},
-        {410, 190, 11, 6}, {480, 232, 12, 2}, {120, 214, 9, 4},  {170, 222, 7, 8},
-        {300, 216, 9, 1},  {350, 224, 7, 5},  {240, 226, 5, 6},  {520, 190, 9, 3},
-        {560, 80, 14, 5},  {610, 150, 12, 9}, {590, 250, 13, 7}, {660, 60, 11, 1},
-        {690, 200, 14, 4}, {100, 270, 12, 6}, {380, 280, 10, 3}, {250, 300, 13, 7},
-        {520, 320, 12, 8}, {660, 320, 10, 2}, {40, 320, 11, 1},  {170, 330, 9, 5},
-    };
-    for (const Ball& b : balls) {
-        DrawBall(p, QPointF(b.x, b.y), b.r, b.colour);
+            std::uint32_t h = j * 0x9E3779B1u + k * 0x85EBCA77u;
+            h = (h ^ (h >> 15)) * 0x2C1B3C6Du;
+            h = (h ^ (h >> 12)) * 0x297A2D39u;
+            h ^= h >> 15;
+            const bool hole = (h >> 8) % 100 < 40;
+            if (away > r + 2 && !hole) {
+                DrawBall(p, c, r, 1 + static_cast<int>((h >> 3) % 9));
+            }
+        }
     }
+
+    DrawTitle(p, QPointF(245, 46), 56);
     p.end();
     return img;
 }
@@ -665,11 +677,14 @@ QImage MakeIcon(int size) {
     QPainter p(&img);
     Smooth(p);
     const qreal s = size;
-    const QRectF tile(0.03 * s, 0.03 * s, 0.94 * s, 0.94 * s);
+    // Outline on whole pixels, so the small sizes stay crisp.
+    const qreal pen = std::max(1.0, std::round(0.025 * s));
+    const qreal margin = std::round(0.03 * s) + pen / 2;
+    const QRectF tile(margin, margin, s - 2 * margin, s - 2 * margin);
     QLinearGradient g(tile.topLeft(), tile.bottomLeft());
     g.setColorAt(0, Lighten(BackTop, 0.1));
     g.setColorAt(1, BackBottom);
-    p.setPen(QPen(FrameDark, std::max(1.0, 0.03 * s)));
+    p.setPen(QPen(FrameDark, pen));
     p.setBrush(g);
     p.drawRoundedRect(tile, 0.2 * s, 0.2 * s);
     if (size >= 64) {
