@@ -1,0 +1,36 @@
+#include "persist/records.h"
+
+#include <QSettings>
+
+namespace tarvo {
+
+namespace {
+
+const char* const Section = "Recordes";
+const char* const Places[] = {"1", "2", "3"};
+const char* const EmptyPlace = "-";
+
+}  // namespace
+
+void ResetRecords() {
+#ifdef Q_OS_WIN
+    QSettings store("HKEY_CURRENT_USER\\tarvo", QSettings::NativeFormat);
+#else
+    // An organisation with no application makes the store "tarvo" itself (tarvo.conf).
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope, "tarvo", QString());
+#endif
+    store.setFallbacksEnabled(false);
+    store.remove(Section);
+    store.beginGroup(Section);
+    // Written one at a time so that a failure names the value it failed on.
+    for (const char* place : Places) {
+        store.setValue(place, EmptyPlace);
+        store.sync();
+        if (store.status() != QSettings::NoError) {
+            throw RecordsError(std::string("Failed to set data for '") + place + "'");
+        }
+    }
+    store.endGroup();
+}
+
+}  // namespace tarvo

@@ -1,0 +1,20 @@
+// The records store: a per-user section "Recordes" of the store "tarvo", reset at every start.
+// Nothing reads the records yet; the reset keeps the store in the shape later versions expect.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace tarvo {
+
+// A value of the store could not be written; what() names it.
+class RecordsError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Leaves the section holding exactly "1", "2" and "3", each "-"; the rest of the store is left
+// alone. Throws RecordsError when the store cannot be written.
+void ResetRecords();
+
+}  // namespace tarvo
