@@ -1,0 +1,42 @@
+#include "app/assets.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include "render/frame.h"
+
+namespace tarvo {
+
+QStringList AssetFolderCandidates() {
+    QStringList candidates{QDir::currentPath()};
+    // An installed copy may have been moved or installed under another prefix than the
+    // configured one: look beside the executable's prefix first.
+    const QString appDir = QCoreApplication::applicationDirPath();
+    if (!appDir.isEmpty()) {
+        candidates << QDir::cleanPath(appDir + QStringLiteral("/../") +
+                                      QStringLiteral(TARVO_RELATIVE_DATA_DIR));
+    }
+    candidates << QStringLiteral(TARVO_DATA_DIR) << QStringLiteral(TARVO_SOURCE_ASSETS);
+    candidates.removeDuplicates();
+    return candidates;
+}
+
+AssetFolder FindAssetFolder(const QStringList& candidates) {
+    AssetFolder result;
+    result.searched = candidates;
+    for (const QString& candidate : candidates) {
+        const QDir dir(candidate);
+        bool complete = true;
+        for (const char* file : {NumberFile, PatternFile, BackFile}) {
+            complete = complete && QFileInfo(dir.filePath(QString::fromLatin1(file))).isFile();
+        }
+        if (complete) {
+            result.folder = dir;
+            return result;
+        }
+    }
+    result.folder = QDir(candidates.value(0, QDir::currentPath()));
+    return result;
+}
+
+}  // namespace tarvo

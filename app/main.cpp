@@ -1,0 +1,35 @@
+// The program entry: the application object, the asset folder, the main window and its start-up
+// sequence, then the event loop.
+#include <QApplication>
+#include <cstdlib>
+#include <exception>
+
+#include "app/assets.h"
+#include "forms/errorbox.h"
+#include "forms/main.h"
+#include "forms/version.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("tarvo"));
+    // The title is the caption of every window and message box.
+    QApplication::setApplicationDisplayName(QString::fromUtf8(tarvo::Version::ProductName));
+    QApplication::setApplicationVersion(QString::fromUtf8(tarvo::Version::Text));
+    QGuiApplication::setDesktopFileName(QStringLiteral("tarvo"));
+    try {
+        const tarvo::AssetFolder assets = tarvo::FindAssetFolder(tarvo::AssetFolderCandidates());
+        tarvo::TfrmMain frmMain(assets.folder);
+        frmMain.SetSearchedFolders(assets.searched);
+        frmMain.show();
+        frmMain.activateWindow();
+        // A game with no pictures has nothing to draw: a failed start-up ends the program.
+        if (!frmMain.FormActivate()) {
+            return EXIT_FAILURE;
+        }
+        // Records: the persistence layer resets the record store here, after the first deal.
+        return QApplication::exec();
+    } catch (const std::exception& e) {
+        tarvo::ShowErrorBox(nullptr, QString::fromLocal8Bit(e.what()));
+    }
+    return EXIT_FAILURE;
+}

@@ -1,0 +1,34 @@
+// The game's one audio output: SDL's mixer, opened once for effects and music. With no sound
+// card the mixer runs on SDL's silent driver, so the game keeps the same timing without sound.
+#pragma once
+
+#include <string>
+
+namespace tarvo {
+
+class AudioDevice {
+public:
+    AudioDevice();
+    ~AudioDevice();
+    AudioDevice(const AudioDevice&) = delete;
+    AudioDevice& operator=(const AudioDevice&) = delete;
+
+    // The mixer is open, on a real output or on the silent driver.
+    bool IsOpen() const { return open_; }
+    // Samples reach an output (a sound card, or the disk driver's file), not the silent driver.
+    bool HasOutput() const { return open_ && driver_ != SilentDriver; }
+    const std::string& Driver() const { return driver_; }
+    // A soundfont file the MIDI synth can load, or empty when there is none on disk.
+    const std::string& SoundFont() const { return soundFont_; }
+
+    static constexpr const char* SilentDriver = "dummy";
+
+private:
+    bool TryOpen();
+
+    bool open_ = false;
+    std::string driver_;
+    std::string soundFont_;
+};
+
+}  // namespace tarvo

@@ -1,0 +1,32 @@
+// Choosing a file to open or save. The window asks through this interface so tests can answer
+// in place of the modal file dialogs.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace tarvo {
+
+class FileChooser {
+public:
+    virtual ~FileChooser() = default;
+    // fileName is the starting name, usually a wildcard such as "*.tvo" that limits the listing;
+    // a bare name gets defaultSuffix. A missing file is accepted. Empty result: cancelled.
+    virtual QString ChooseOpenFile(QWidget* parent, const QString& fileName,
+                                   const QString& defaultSuffix) = 0;
+    // As above; an existing file is replaced without asking. startDir may be empty.
+    virtual QString ChooseSaveFile(QWidget* parent, const QString& fileName,
+                                   const QString& defaultSuffix, const QString& startDir) = 0;
+};
+
+// The real modal file dialogs.
+class DialogFileChooser : public FileChooser {
+public:
+    QString ChooseOpenFile(QWidget* parent, const QString& fileName,
+                           const QString& defaultSuffix) override;
+    QString ChooseSaveFile(QWidget* parent, const QString& fileName, const QString& defaultSuffix,
+                           const QString& startDir) override;
+};
+
+}  // namespace tarvo

@@ -1,0 +1,302 @@
+#include "forms/main.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QStatusBar>
+#include <QThread>
+#include <QTime>
+#include <QTimer>
+
+#include "forms/errorbox.h"
+#include "forms/version.h"
+
+namespace tarvo {
+
+using namespace GameParams;
+
+void BlockingWaiter::Wait(int milliseconds) {
+    QThread::msleep(static_cast<unsigned>(milliseconds));
+}
+
+// The client area: shows the frame and takes the presses on it.
+class ClientArea : public QWidget {
+public:
+    ClientArea(TfrmMain& form, QWidget* parent) : QWidget(parent), form_(form) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override { form_.PaintClient(); }
+    void mousePressEvent(QMouseEvent* event) override { Press(event); }
+    // The second press of a double click is a press of its own.
+    void mouseDoubleClickEvent(QMouseEvent* event) override { Press(event); }
+
+private:
+    void Press(QMouseEvent* event) {
+        event->accept();
+        form_.FormMouseDown(event->button(), event->position().toPoint());
+    }
+
+    TfrmMain& form_;
+};
+
+TfrmMain::TfrmMain(const QDir& assetDir, Waiter* waiter, QWidget* parent)
+    : QMainWindow(parent),
+      assetDir_(assetDir),
+      game_(*this, waiter != nullptr ? *waiter : blockingWaiter_),
+      renderer_(game_),
+      audio_(QFile::encodeName(assetDir_.absolutePath()).toStdString()) {
+    setWindowTitle(QString::fromUtf8(Version::ProductName));
+    QIcon icon;
+    for (int size : {32, 64, 128, 256}) {
+        const QString file = assetDir_.filePath(QStringLiteral("icon-%1.png").arg(size));
+        if (QFile::exists(file)) {
+            icon.addFile(file, QSize(size, size));
+        }
+    }
+    setWindowIcon(icon);
+    // Fixed size with a minimise button and no maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+
+    client_ = new ClientArea(*this, this);
+    client_->setFixedSize(ClientWidth, ClientHeight);
+    client_->setAutoFillBackground(true);
+    QPalette palette = client_->palette();
+    palette.setColor(QPalette::Window, QColor(128, 128, 128));
+    client_->setPalette(palette);
+    // The frame covers the whole client area, so Qt need not erase it first.
+    client_->setAttribute(Qt::WA_OpaquePaintEvent);
+    setCentralWidget(client_);
+
+    StatusBar = new QStatusBar(client_);
+    StatusBar->setSizeGripEnabled(false);
+    StatusBar->setAutoFillBackground(true);
+    StatusBar->setGeometry(0, StatusBarTop, ClientWidth, StatusBarHeight);
+    // Presses on the status bar are not presses on the board.
+    StatusBar->setAttribute(Qt::WA_NoMousePropagation);
+
+    CreateMenu();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    renderer_.SetPresenter([this] { Present(); });
+    aboutDialog_ = [this] { AboutDialog(); };
+    gameOverDialog_ = [this] { GameOverDialog(); };
+
+    Timer = new QTimer(this);
+    Timer->setInterval(StatusTimeoutMs);
+    connect(Timer, &QTimer::timeout, this, &TfrmMain::TimerTimer);
+    Timer->start();
+
+    adjustSize();
+    if (const QScreen* screen = this->screen()) {
+        move(screen->availableGeometry().center() - frameGeometry().center() + pos());
+    }
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::CreateMenu() {
+    mnuFile = menuBar()->addMenu(QStringLiteral("File"));
+    mnNewGame = mnuFile->addAction(QStringLiteral("New game"), this, &TfrmMain::mnNewGameClick);
+    mnSave = mnuFile->addAction(QStringLiteral("Save game"), this, &TfrmMain::mnSaveClick);
+    mnLoad = mnuFile->addAction(QStringLiteral("Load game"), this, &TfrmMain::mnLoadClick);
+    mnExit = mnuFile->addAction(QStringLiteral("Exit"), this, &TfrmMain::mnExitClick);
+
+    mnuOption = menuBar()->addMenu(QStringLiteral("Options"));
+    mnRecord = mnuOption->addAction(QStringLiteral("Recordes"), this, &TfrmMain::mnRecordClick);
+    mnMusic = mnuOption->addAction(QStringLiteral("Music..."), this, &TfrmMain::mnMusicClick);
+    mnMusicOn = mnuOption->addAction(QStringLiteral("Music on"), this, &TfrmMain::mnMusicOnClick);
+    mnMusicOn->setCheckable(true);
+    mnMusicOn->setChecked(true);
+    mnSoundOn = mnuOption->addAction(QStringLiteral("Sound on"), this, &TfrmMain::mnSoundOnClick);
+    mnSoundOn->setCheckable(true);
+    mnSoundOn->setChecked(true);
+
+    // A command on the menu bar itself, with no submenu.
+    mnAbout = menuBar()->addAction(QStringLiteral("About"), this, &TfrmMain::mnAboutClick);
+}
+
+QWidget* TfrmMain::Client() const {
+    return client_;
+}
+
+QString TfrmMain::StatusText() const {
+    return StatusBar->currentMessage();
+}
+
+void TfrmMain::SetFileChooser(FileChooser* chooser) {
+    fileChooser_ = chooser != nullptr ? chooser : &dialogFileChooser_;
+}
+
+bool TfrmMain::FormActivate() {
+    if (activated_) {
+        return true;
+    }
+    activated_ = true;
+    try {
+        const std::string musicNote = audio_.OpenDefaultTune();
+        renderer_.SetUpSheets(assetDir_);
+        game_.Random.Seed(static_cast<std::uint32_t>(QTime::currentTime().msec()));
+        aboutDialog_();
+        game_.NewGame();
+        // Said once, after the first deal's own message, so that it is seen.
+        if (!musicNote.empty()) {
+            ShowStatus(musicNote);
+        }
+        return true;
+    } catch (const SheetError& e) {
+        QString text = QString::fromLocal8Bit(e.what());
+        if (!text.contains(e.File())) {
+            text += QStringLiteral(": ") + e.File();
+        }
+        if (!searchedFolders_.isEmpty()) {
+            text += QStringLiteral("\nThe pictures are looked for in: ") +
+                    searchedFolders_.join(QStringLiteral(", "));
+        }
+        ShowErrorBox(this, text);
+    } catch (const std::exception& e) {
+        ShowErrorBox(this, QString::fromLocal8Bit(e.what()));
+    }
+    return false;
+}
+
+void TfrmMain::FormPaint() {
+    RunGuarded(this, [this] { renderer_.ComposeFrame(Depth::Full); });
+}
+
+void TfrmMain::PaintClient() {
+    // A paint event from the window system composes a fresh frame; one asked for by
+    // ComposeFrame only shows the frame that is ready.
+    if (!presenting_) {
+        composing_ = true;
+        FormPaint();
+        composing_ = false;
+    }
+    QPainter painter(client_);
+    painter.drawImage(0, 0, renderer_.Frame());
+}
+
+void TfrmMain::Present() {
+    if (composing_) {
+        return;  // the paint event under way copies the frame next
+    }
+    // The frame reaches the window before we return: a travelling ball blocks the event loop.
+    presenting_ = true;
+    client_->repaint();
+    presenting_ = false;
+}
+
+void TfrmMain::FormMouseDown(Qt::MouseButton button, QPoint point) {
+    MouseButton pressed;
+    switch (button) {
+        case Qt::LeftButton:
+            pressed = MouseButton::Left;
+            break;
+        case Qt::RightButton:
+            pressed = MouseButton::Right;
+            break;
+        case Qt::MiddleButton:
+            pressed = MouseButton::Middle;
+            break;
+        default:
+            return;
+    }
+    RunGuarded(this, [&] { game_.MousePress(pressed, point.x(), point.y()); });
+}
+
+void TfrmMain::ShowStatus(const std::string& text) {
+    StatusBar->showMessage(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    // Restarting gives the new text a full interval.
+    Timer->stop();
+    Timer->start();
+}
+
+void TfrmMain::PlayEffect(int id) {
+    audio_.PlayEffect(id);
+}
+
+void TfrmMain::ComposeFrame(Depth depth) {
+    renderer_.ComposeFrame(depth);
+}
+
+void TfrmMain::RestartMusic() {
+    audio_.RestartMusic();
+}
+
+void TfrmMain::ShowGameOver() {
+    Timer->stop();
+    audio_.StopMusic();
+    gameOverDialog_();
+    ComposeFrame(Depth::Full);
+    Timer->start();
+}
+
+void TfrmMain::AboutDialog() {
+    // The About dialog: filled in by the dialogs layer.
+}
+
+void TfrmMain::GameOverDialog() {
+    // The Game Over dialog: filled in by the dialogs layer.
+}
+
+void TfrmMain::mnNewGameClick() {
+    RunGuarded(this, [this] { game_.NewGame(); });
+}
+
+void TfrmMain::mnSaveClick() {
+    // Saving a game: filled in by the persistence layer.
+}
+
+void TfrmMain::mnLoadClick() {
+    // Loading a game: filled in by the persistence layer.
+}
+
+void TfrmMain::mnExitClick() {
+    // Nothing is saved or asked: closing the only window ends the program.
+    RunGuarded(this, [this] { close(); });
+}
+
+void TfrmMain::mnRecordClick() {
+    // The records notice: filled in by the persistence layer.
+}
+
+void TfrmMain::mnMusicClick() {
+    if (!audio_.MusicOn()) {
+        return;
+    }
+    const QString file =
+        Files().ChooseOpenFile(this, QStringLiteral("*.mid"), QStringLiteral("mid"));
+    if (file.isEmpty()) {
+        return;
+    }
+    RunGuarded(this, [&] { audio_.ChooseMusic(QFile::encodeName(file).toStdString()); });
+}
+
+void TfrmMain::mnMusicOnClick() {
+    // Qt has already turned the check mark; the switch follows it.
+    audio_.SetMusicOn(mnMusicOn->isChecked());
+}
+
+void TfrmMain::mnSoundOnClick() {
+    // Qt has already turned the check mark; the switch follows it.
+    audio_.SetSoundOn(mnSoundOn->isChecked());
+}
+
+void TfrmMain::mnAboutClick() {
+    RunGuarded(this, [this] { aboutDialog_(); });
+}
+
+void TfrmMain::TimerTimer() {
+    RunGuarded(this, [this] {
+        audio_.CheckMusic();
+        ShowStatus("");
+    });
+}
+
+}  // namespace tarvo

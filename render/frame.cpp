@@ -1,0 +1,164 @@
+#include "render/frame.h"
+
+#include <QFile>
+#include <QPainter>
+#include <algorithm>
+
+namespace tarvo {
+
+using namespace GameParams;
+
+namespace {
+
+constexpr QRgb Gray = qRgb(128, 128, 128);
+constexpr int PatternColumns = 2;
+constexpr int PatternRows = Colors + 1;
+constexpr int NumberColumns = 10;
+
+// Every pixel of exactly the key colour becomes fully transparent; all others stay opaque.
+QImage MaskKeyColor(const QImage& sheet) {
+    QImage masked = sheet.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QRgb key = 0xFF000000u | KeyColor;
+    for (int y = 0; y < masked.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(masked.scanLine(y));
+        for (int x = 0; x < masked.width(); ++x) {
+            if (line[x] == key) {
+                line[x] = 0;
+            }
+        }
+    }
+    return masked;
+}
+
+}  // namespace
+
+Renderer::Renderer(const Game& game) : game_(game) {
+    frame_ = QImage(ClientWidth, ClientHeight, QImage::Format_RGB32);
+    frame_.fill(Gray);
+}
+
+QImage Renderer::LoadBitmap(const QString& path, QSize minSize) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw SheetError("Cannot open file " + path.toStdString(), path);
+    }
+    QImage image;
+    if (!image.loadFromData(file.readAll(), "BMP") || image.width() < minSize.width() ||
+        image.height() < minSize.height()) {
+        throw SheetError("Bitmap image is not valid", path);
+    }
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+void Renderer::SetUpSheets(const QDir& folder) {
+    QSize cell[SheetCount];
+    cell[FrameBitmap] = QSize(ClientWidth, ClientHeight);
+    cell[BackSheet] = cell[FrameBitmap];
+    cell[PatternSheet] = QSize(CellSize, CellSize);
+    cell[NumberSheet] = QSize(DigitWidth, DigitHeight);
+
+    const QImage number =
+        LoadBitmap(folder.filePath(NumberFile), QSize(NumberColumns * DigitWidth, DigitHeight));
+    const QImage pattern = LoadBitmap(folder.filePath(PatternFile),
+                                      QSize(PatternColumns * CellSize, PatternRows * CellSize));
+    const QImage back = LoadBitmap(folder.filePath(BackFile), cell[BackSheet]);
+
+    for (int s = 0; s < SheetCount; ++s) {
+        cell_[s] = cell[s];
+    }
+    opaque_[NumberSheet] = number;
+    opaque_[PatternSheet] = pattern;
+    opaque_[BackSheet] = back;
+    for (int s : {BackSheet, PatternSheet, NumberSheet}) {
+        masked_[s] = MaskKeyColor(opaque_[s]);
+    }
+    frame_ = QImage(cell_[FrameBitmap], QImage::Format_RGB32);
+    frame_.fill(Gray);
+    ready_ = true;
+}
+
+void Renderer::PaintSprite(QPainter& painter, int x, int y, int sheet, int column, int row,
+                           bool opaque) {
+    if (sheet <= FrameBitmap || sheet >= SheetCount) {
+        return;
+    }
+    const QImage& source = opaque ? opaque_[sheet] : masked_[sheet];
+    const QSize size = cell_[sheet];
+    const QRect from(column * size.width(), row * size.height(), size.width(), size.height());
+    // A cell outside the sheet (a damaged board value) draws nothing rather than read past it.
+    if (source.isNull() || !source.rect().contains(from)) {
+        return;
+    }
+    painter.setCompositionMode(opaque ? QPainter::CompositionMode_Source
+                                      : QPainter::CompositionMode_SourceOver);
+    painter.drawImage(QPoint(x, y), source, from);
+}
+
+void Renderer::DrawSprite(int x, int y, int sheet, int column, int row, bool opaque) {
+    if (painter_ != nullptr) {
+        PaintSprite(*painter_, x, y, sheet, column, row, opaque);
+        return;
+    }
+    QPainter painter(&frame_);
+    PaintSprite(painter, x, y, sheet, column, row, opaque);
+}
+
+void Renderer::DrawBoard() {
+    for (int x = 0; x < Cols; ++x) {
+        for (int y = 0; y < Rows; ++y) {
+            const std::int32_t v = game_.Board[x][y];
+            if (v < Colors + 1) {
+                DrawSprite(BoardLeft + CellSize * x, BoardTop + CellSize * y, PatternSheet, 0, v,
+                           true);
+            }
+        }
+    }
+    if (game_.Selected) {
+        DrawSprite(BoardLeft + CellSize * game_.SelX, BoardTop + CellSize * game_.SelY,
+                   PatternSheet, 1, 0, false);
+    }
+}
+
+void Renderer::DrawNextBalls() {
+    const int count = std::min<std::int32_t>(game_.NextCount, BallsPerTurn);
+    for (int i = 0; i < count; ++i) {
+        const TNextBall& ball = game_.NextBalls[i];
+        DrawSprite(BoardLeft + CellSize * ball.X, BoardTop + CellSize * ball.Y, PatternSheet, 1,
+                   ball.Color, true);
+    }
+}
+
+int Renderer::DigitAt(std::uint32_t value, int n) {
+    for (int i = 1; i < n; ++i) {
+        value /= 10;
+    }
+    return static_cast<int>(value % 10);
+}
+
+void Renderer::DrawCounter(std::uint32_t value, int x0, int y, int digits) {
+    for (int n = digits; n >= 1; --n) {
+        DrawSprite(x0 + DigitWidth * (digits - n), y, NumberSheet, DigitAt(value, n), 0, false);
+    }
+}
+
+void Renderer::ComposeFrame(Depth depth) {
+    if (ready_) {
+        QPainter painter(&frame_);
+        painter_ = &painter;
+        if (depth == Depth::Full) {
+            DrawSprite(0, 0, BackSheet, 0, 0, true);
+        }
+        DrawBoard();
+        DrawNextBalls();
+        if (depth == Depth::Full) {
+            DrawCounter(game_.Score, ScoreX, ScoreY, ScoreDigits);
+            DrawCounter(static_cast<std::uint32_t>(game_.RunsRemoved), RunsX, RunsY, RunsDigits);
+        }
+        painter_ = nullptr;
+    }
+    if (present_) {
+        present_();
+    }
+}
+
+}  // namespace tarvo

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+#include "audio/gameaudio.h"
+#include "tests/audio/sound_fixtures.h"
+
+namespace tarvo::testing {
+namespace {
+
+constexpr int NoteLevel = 100;
+
+// The game's sounds with a short default tune, so a test can hear it end.
+class GameAudioTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WriteMidi(folder_ / GameAudio::DefaultTune, {0.5});
+        audio_ = std::make_unique<GameAudio>(folder_);
+        ASSERT_EQ(audio_->OpenDefaultTune(), "");
+    }
+
+    void Listen(double seconds) {
+        ASSERT_TRUE(recording_.WaitForFrames(recording_.FramesWritten() + Frames(seconds)));
+    }
+
+    long HeardSince(long from) { return AudibleFrames(recording_.Levels(), NoteLevel, from); }
+
+    bool WaitForEnd() {
+        return recording_.WaitUntil(
+            [&] { return audio_->Player().Mode() == MPlayerMode::Stopped; });
+    }
+
+    std::filesystem::path folder_ = TestFolder();
+    DiskRecording recording_{folder_};
+    std::unique_ptr<GameAudio> audio_;
+};
+
+class MusicSwitchTest : public GameAudioTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(MusicSwitchTest, ANewGamesTuneIsHeardOnlyWhileMusicIsOn) {
+    const bool on = GetParam();
+    audio_->SetMusicOn(on);
+    EXPECT_EQ(audio_->MusicOn(), on);
+    const long from = recording_.FramesWritten();
+    audio_->RestartMusic();
+    Listen(0.5);
+    EXPECT_EQ(audio_->Player().Mode(), on ? MPlayerMode::Playing : MPlayerMode::Stopped);
+    EXPECT_EQ(HeardSince(from) > 0, on);
+
+    // Switched on later, the rewound tune plays from its start.
+    audio_->SetMusicOn(true);
+    EXPECT_EQ(audio_->Player().Mode(), MPlayerMode::Playing);
+}
+
+TEST_P(MusicSwitchTest, TheTimerStartsAFinishedTuneOverOnlyWhileMusicIsOn) {
+    audio_->RestartMusic();
+    ASSERT_TRUE(WaitForEnd());
+    const bool on = GetParam();
+    audio_->SetMusicOn(on);
+    const long from = recording_.FramesWritten();
+    audio_->CheckMusic();
+    Listen(0.5);
+    EXPECT_EQ(audio_->Player().Mode(), on ? MPlayerMode::Playing : MPlayerMode::Stopped);
+    EXPECT_EQ(HeardSince(from) > 0, on);
+}
+
+INSTANTIATE_TEST_SUITE_P(MusicOn, MusicSwitchTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "On" : "Off"; });
+
+TEST_F(GameAudioTest, SwitchingMusicOffPausesAndOnResumes) {
+    WriteMidi(folder_ / "long.mid", {3.0});
+    audio_->ChooseMusic(folder_ / "long.mid");
+    EXPECT_EQ(audio_->Player().Mode(), MPlayerMode::Playing);
+    audio_->SetMusicOn(false);
+    EXPECT_EQ(audio_->Player().Mode(), MPlayerMode::Paused);
+    // While paused the timer leaves it alone.
+    audio_->CheckMusic();
+    EXPECT_EQ(audio_->Player().Mode(), MPlayerMode::Paused);
+    audio_->SetMusicOn(true);
+    EXPECT_EQ(audio_->Player().Mode(), MPlayerMode::Playing);
+}
+
+TEST_F(GameAudioTest, GameOverSilencesTheTuneUntilTheNextGame) {
+    audio_->RestartMusic();
+    audio_->StopMusic();
+    EXPECT_EQ(audio_->Player().Mode(), MPlayerMode::Stopped);
+    audio_->RestartMusic();
+    EXPECT_EQ(audio_->Player().Mode(), MPlayerMode::Playing);
+}
+
+TEST_F(GameAudioTest, APickedTunePlaysAtOnceAndABadOneLeavesTheOldPlaying) {
+    WriteMidi(folder_ / "picked.mid", {3.0});
+    audio_->RestartMusic();
+    audio_->ChooseMusic(folder_ / "picked.mid");
+    EXPECT_EQ(audio_->Player().FileName(), folder_ / "picked.mid");
+    EXPECT_EQ(audio_->Player().Mode(), MPlayerMode::Playing);
+
+    WriteText(folder_ / "notes.mid", "not music");
+    EXPECT_THROW(audio_->ChooseMusic(folder_ / "notes.mid"), std::runtime_error);
+    EXPECT_EQ(audio_->Player().FileName(), folder_ / "picked.mid");
+    EXPECT_EQ(audio_->Player().Mode(), MPlayerMode::Playing);
+}
+
+struct Shortage {
+    const char* name;
+    const char* driver;
+    bool forceMissingSoundFont;
+    bool removeTune;
+    const char* reason;
+};
+
+class ShortageTest : public ::testing::TestWithParam<Shortage> {};
+
+// The game goes on silently after one message, whatever is missing.
+TEST_P(ShortageTest, LeavesASilentGameWithOneMessage) {
+    const auto folder = TestFolder();
+    WriteMidi(folder / GameAudio::DefaultTune, {0.5});
+    WriteSquareWav(folder / "newgame.wav", 1000, 0.1);
+    if (GetParam().removeTune) {
+        std::filesystem::remove(folder / GameAudio::DefaultTune);
+    }
+    const auto recordingFile = folder / "recording.raw";
+    EnvGuard driver("SDL_AUDIODRIVER", GetParam().driver);
+    EnvGuard output("SDL_DISKAUDIOFILE", recordingFile.c_str());
+    std::optional<EnvGuard> force, fonts;
+    if (GetParam().forceMissingSoundFont) {
+        force.emplace("SDL_FORCE_SOUNDFONTS", "1");
+        fonts.emplace("SDL_SOUNDFONTS", (folder / "missing.sf2").c_str());
+    }
+
+    {
+        GameAudio audio(folder);
+        const std::string message = audio.OpenDefaultTune();
+        EXPECT_NE(message.find(GetParam().reason), std::string::npos) << message;
+        audio.RestartMusic();
+        audio.CheckMusic();
+        audio.SetMusicOn(false);
+        audio.SetMusicOn(true);
+        audio.StopMusic();
+        audio.RestartMusic();
+        audio.PlayEffect(Effect::NewGame);
+    }
+    if (std::filesystem::exists(recordingFile)) {
+        DiskRecording silence(folder);
+        const auto levels = silence.Levels();
+        EXPECT_LE(Peak(levels), 1000);  // at most the effect, never the tune
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Missing, ShortageTest,
+    ::testing::Values(Shortage{"AudioDevice", "no-such-driver", false, false, "no audio device"},
+                      Shortage{"SoundFont", "disk", true, false, "no soundfont"},
+                      Shortage{"Tune", "disk", false, true, "cannot open Dravvel_friends.mid"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tarvo::testing

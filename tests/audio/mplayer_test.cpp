@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+
+#include "audio/device.h"
+#include "audio/mplayer.h"
+#include "tests/audio/sound_fixtures.h"
+
+namespace tarvo::testing {
+namespace {
+
+// Loud enough to be a note, well above the synth's fading tail.
+constexpr int NoteLevel = 100;
+
+class MPlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        device_ = std::make_unique<AudioDevice>();
+        ASSERT_TRUE(device_->HasOutput());
+        ASSERT_FALSE(device_->SoundFont().empty());
+        player_ = std::make_unique<MPlayer>();
+    }
+
+    void Listen(double seconds) {
+        ASSERT_TRUE(recording_.WaitForFrames(recording_.FramesWritten() + Frames(seconds)));
+    }
+
+    // Waits until the music is heard and returns the frame where it began.
+    long WaitForSound(long from = 0) {
+        long first = -1;
+        EXPECT_TRUE(recording_.WaitUntil([&] {
+            first = FirstAudible(recording_.Levels(), NoteLevel, from);
+            return first >= 0;
+        }));
+        return first;
+    }
+
+    bool WaitForMode(MPlayerMode mode) {
+        return recording_.WaitUntil([&] { return player_->Mode() == mode; });
+    }
+
+    std::vector<int> Close() {
+        player_.reset();
+        device_.reset();
+        return recording_.Levels();
+    }
+
+    std::filesystem::path folder_ = TestFolder();
+    DiskRecording recording_{folder_};
+    std::unique_ptr<AudioDevice> device_;
+    std::unique_ptr<MPlayer> player_;
+};
+
+TEST_F(MPlayerTest, ModeFollowsTheTuneThroughItsStates) {
+    WriteMidi(folder_ / "short.mid", {0.4});
+    EXPECT_EQ(player_->Mode(), MPlayerMode::NotReady);
+    player_->Play();
+    player_->Pause();
+    EXPECT_EQ(player_->Mode(), MPlayerMode::NotReady);
+
+    player_->Open(folder_ / "short.mid");
+    EXPECT_EQ(player_->Mode(), MPlayerMode::Stopped);
+    EXPECT_EQ(player_->FileName(), folder_ / "short.mid");
+    player_->Play();
+    EXPECT_EQ(player_->Mode(), MPlayerMode::Playing);
+    player_->Pause();
+    EXPECT_EQ(player_->Mode(), MPlayerMode::Paused);
+    player_->Pause();
+    EXPECT_EQ(player_->Mode(), MPlayerMode::Playing);
+    player_->Stop();
+    EXPECT_EQ(player_->Mode(), MPlayerMode::Stopped);
+    player_->Pause();
+    EXPECT_EQ(player_->Mode(), MPlayerMode::Stopped);
+    player_->Play();
+    EXPECT_EQ(player_->Mode(), MPlayerMode::Playing);
+
+    // Played to its end, the tune stays there unless automatic rewind starts it over.
+    ASSERT_TRUE(WaitForMode(MPlayerMode::Stopped));
+    const long end = recording_.FramesWritten();
+    player_->Play();
+    EXPECT_EQ(player_->Mode(), MPlayerMode::Stopped);
+    player_->SetAutoRewind(true);
+    player_->Play();
+    EXPECT_EQ(player_->Mode(), MPlayerMode::Playing);
+    EXPECT_GE(WaitForSound(end), end);
+}
+
+struct Interruption {
+    const char* name;
+    void (*hold)(MPlayer&);
+    void (*resume)(MPlayer&);
+    bool startsOver;
+};
+
+class InterruptionTest : public MPlayerTest, public ::testing::WithParamInterface<Interruption> {};
+
+// A two-second note interrupted after one second: going on from there leaves about a second
+// to hear, starting over the whole two.
+TEST_P(InterruptionTest, ResumesWhereItWasOrStartsOver) {
+    WriteMidi(folder_ / "note.mid", {2.0});
+    player_->Open(folder_ / "note.mid");
+    player_->Play();
+    const long start = WaitForSound();
+    ASSERT_GE(start, 0);
+    ASSERT_TRUE(recording_.WaitForFrames(start + Frames(1.0)));
+    GetParam().hold(*player_);
+    const long held = recording_.FramesWritten();
+    Listen(1.0);
+    const long resumed = recording_.FramesWritten();
+    GetParam().resume(*player_);
+    ASSERT_TRUE(WaitForMode(MPlayerMode::Stopped));
+    const auto levels = Close();
+
+    // Allow for what was already mixed and buffered when the call came.
+    EXPECT_EQ(AudibleFrames(levels, NoteLevel, held + Frames(0.3), resumed), 0);
+    const long after = AudibleFrames(levels, NoteLevel, resumed);
+    if (GetParam().startsOver) {
+        EXPECT_GT(after, Frames(1.7));
+    } else {
+        EXPECT_GT(after, Frames(0.6));
+        EXPECT_LT(after, Frames(1.5));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Interruptions, InterruptionTest,
+    ::testing::Values(Interruption{"StopThenPlay", [](MPlayer& p) { p.Stop(); },
+                                   [](MPlayer& p) { p.Play(); }, false},
+                      Interruption{"PauseTwice", [](MPlayer& p) { p.Pause(); },
+                                   [](MPlayer& p) { p.Pause(); }, false},
+                      Interruption{"PauseThenPlay", [](MPlayer& p) { p.Pause(); },
+                                   [](MPlayer& p) { p.Play(); }, false},
+                      Interruption{"RewindThenPlay", [](MPlayer& p) { p.Rewind(); },
+                                   [](MPlayer& p) {
+                                       EXPECT_EQ(p.Mode(), MPlayerMode::Stopped);
+                                       p.Play();
+                                   },
+                                   true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct BadTune {
+    const char* name;
+    void (*make)(const std::filesystem::path&);
+};
+
+class BadTuneTest : public MPlayerTest, public ::testing::WithParamInterface<BadTune> {};
+
+TEST_P(BadTuneTest, IsRefusedNamingTheFileAndTheOldTunePlaysOn) {
+    WriteMidi(folder_ / "good.mid", {3.0});
+    player_->Open(folder_ / "good.mid");
+    player_->Play();
+    WaitForSound();
+
+    const auto bad = folder_ / "bad.mid";
+    GetParam().make(bad);
+    try {
+        player_->Open(bad);
+        FAIL() << "opened " << bad;
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find(bad.string()), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(player_->FileName(), folder_ / "good.mid");
+    EXPECT_EQ(player_->Mode(), MPlayerMode::Playing);
+    const long refused = recording_.FramesWritten();
+    Listen(0.5);
+    EXPECT_GT(AudibleFrames(recording_.Levels(), NoteLevel, refused), Frames(0.3));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadTuneTest,
+    ::testing::Values(
+        BadTune{"Missing", [](const std::filesystem::path&) {}},
+        BadTune{"Folder", [](const std::filesystem::path& f) { create_directory(f); }},
+        BadTune{"Empty", [](const std::filesystem::path& f) { WriteText(f, ""); }},
+        BadTune{"Text", [](const std::filesystem::path& f) { WriteText(f, "la la la\n"); }},
+        BadTune{"Wave", [](const std::filesystem::path& f) { WriteSquareWav(f, 1000, 0.1); }},
+        BadTune{"TruncatedMidi",
+                [](const std::filesystem::path& f) {
+                    WriteText(f, std::string("MThd\0\0\0\6\0\1", 10));
+                }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MPlayerTest, TheDefaultTuneIsHeard) {
+    const auto tune = std::filesystem::path(TARVO_ASSET_DIR) / "Dravvel_friends.mid";
+    player_->Open(tune);
+    player_->Play();
+    Listen(3.0);
+    EXPECT_EQ(player_->Mode(), MPlayerMode::Playing);
+    const auto levels = Close();
+    EXPECT_GT(Peak(levels), 1000);
+    EXPECT_GT(AudibleFrames(levels, NoteLevel), Frames(1.0));
+}
+
+}  // namespace
+}  // namespace tarvo::testing

@@ -1,0 +1,102 @@
+// tarvo-assetgen: writes every picture, sound and the tune the game reads into one folder, and
+// optionally a contact sheet of them all. Output depends only on this code and the DejaVu fonts.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include "contact.h"
+#include "files.h"
+#include "music.h"
+#include "pictures.h"
+#include "sounds.h"
+
+namespace {
+
+int Usage() {
+    std::fprintf(stderr, "usage: tarvo-assetgen <outdir> [--contact-sheet <file.png>]\n");
+    return 2;
+}
+
+bool Save(const std::string& path, const assetgen::Bytes& bytes) {
+    if (!assetgen::WriteFile(path, bytes)) {
+        std::fprintf(stderr, "tarvo-assetgen: cannot write %s\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool SavePng(const QImage& image, const std::string& path) {
+    if (!image.save(QString::fromStdString(path), "PNG")) {
+        std::fprintf(stderr, "tarvo-assetgen: cannot write %s\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string outDir, contactPath;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--contact-sheet" && i + 1 < argc) {
+            contactPath = argv[++i];
+        } else if (!arg.empty() && arg[0] != '-' && outDir.empty()) {
+            outDir = arg;
+        } else {
+            return Usage();
+        }
+    }
+    if (outDir.empty()) {
+        return Usage();
+    }
+    // Drawing needs no display; fonts need the application object.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication app(argc, argv);
+    if (!assetgen::LoadFonts()) {
+        std::fprintf(stderr, "tarvo-assetgen: DejaVu fonts not found in %s\n", TARVO_FONT_DIR);
+        return 1;
+    }
+    if (!QDir().mkpath(QString::fromStdString(outDir))) {
+        std::fprintf(stderr, "tarvo-assetgen: cannot create %s\n", outDir.c_str());
+        return 1;
+    }
+    const std::string dir = outDir + "/";
+
+    assetgen::AssetSet set;
+    set.back = assetgen::MakeBack();
+    set.pattern = assetgen::MakePattern();
+    set.numbers = assetgen::MakeNumbers();
+    set.about = assetgen::MakeAbout();
+    set.gameOver = assetgen::MakeGameOver();
+    for (int size : {256, 128, 64, 32}) {
+        set.icons.push_back(assetgen::MakeIcon(size));
+    }
+    set.sounds = assetgen::MakeSounds();
+    set.tune = assetgen::MakeTune();
+
+    bool ok = Save(dir + "back.bmp", assetgen::EncodeBmp24(set.back)) &&
+              Save(dir + "pattern.bmp", assetgen::EncodeBmp24(set.pattern)) &&
+              Save(dir + "number.bmp", assetgen::EncodeBmp24(set.numbers)) &&
+              Save(dir + "about.bmp", assetgen::EncodeBmp24(set.about)) &&
+              Save(dir + "gameover.bmp", assetgen::EncodeBmp24(set.gameOver));
+    for (const QImage& icon : set.icons) {
+        ok = ok && SavePng(icon, dir + "icon-" + std::to_string(icon.width()) + ".png");
+    }
+    for (const assetgen::Sound& s : set.sounds) {
+        ok = ok && Save(dir + s.file, assetgen::EncodeWav16(s.samples, assetgen::SampleRate));
+    }
+    ok = ok && Save(dir + "Dravvel_friends.mid",
+                    assetgen::EncodeMidi(set.tune.tracks, set.tune.division, set.tune.endTick));
+    if (ok && !contactPath.empty()) {
+        const QString parent = QFileInfo(QString::fromStdString(contactPath)).absolutePath();
+        ok = QDir().mkpath(parent) && SavePng(assetgen::MakeContactSheet(set), contactPath);
+    }
+    return ok ? EXIT_SUCCESS : EXIT_FAILURE;
+}
