@@ -17,7 +17,8 @@ QFont SansSerif(int pixelSize) {
 }  // namespace
 
 // Laid out in the main window's pixels, like the main window itself, so it is not rescaled.
-TfrmAbout::TfrmAbout(const QImage& picture, QWidget* parent) : PictureDialog(picture, parent) {
+TfrmAbout::TfrmAbout(const QString& picturePath, QWidget* parent)
+    : PictureDialog(picturePath, parent) {
     setFont(SansSerif(10));
 
     SpeedButton1->setText(QStringLiteral("Ok"));

@@ -9,7 +9,9 @@ class TfrmAbout : public PictureDialog {
     Q_OBJECT
 
 public:
-    explicit TfrmAbout(const QImage& picture, QWidget* parent = nullptr);
+    explicit TfrmAbout(const QString& picturePath, QWidget* parent = nullptr);
+
+    static constexpr const char* PictureFile = "about.bmp";
 };
 
 }  // namespace tarvo

@@ -4,8 +4,8 @@
 
 namespace tarvo {
 
-TfrmGameOver::TfrmGameOver(const QImage& picture, QWidget* parent, std::optional<qreal> dpi)
-    : PictureDialog(picture, parent) {
+TfrmGameOver::TfrmGameOver(const QString& picturePath, QWidget* parent, std::optional<qreal> dpi)
+    : PictureDialog(picturePath, parent) {
     const qreal scale = dpi.value_or(ScreenDpi(parent)) / LayoutDpi;
     const auto s = [scale](int v) { return qRound(v * scale); };
     const auto box = [&s](int x, int y, int w, int h) { return QRect(s(x), s(y), s(w), s(h)); };

@@ -13,10 +13,11 @@ class TfrmGameOver : public PictureDialog {
 public:
     // The layout and fonts are drawn for 120 dots per inch and scaled to dpi (the screen's by
     // default); the picture keeps its size.
-    explicit TfrmGameOver(const QImage& picture, QWidget* parent = nullptr,
+    explicit TfrmGameOver(const QString& picturePath, QWidget* parent = nullptr,
                           std::optional<qreal> dpi = std::nullopt);
 
     static constexpr qreal LayoutDpi = 120.0;
+    static constexpr const char* PictureFile = "gameover.bmp";
 };
 
 }  // namespace tarvo

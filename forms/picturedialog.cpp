@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QToolButton>
 
+#include "render/frame.h"
+
 namespace tarvo {
 
 namespace {
@@ -26,7 +28,7 @@ qreal ScreenDpi(const QWidget* parent) {
     return screen != nullptr ? screen->logicalDotsPerInchY() : 96.0;
 }
 
-PictureDialog::PictureDialog(const QImage& picture, QWidget* parent)
+PictureDialog::PictureDialog(const QString& picturePath, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       Image1(new QLabel(this)),
@@ -40,8 +42,20 @@ PictureDialog::PictureDialog(const QImage& picture, QWidget* parent)
     setAutoFillBackground(true);
 
     // Natural size from the top-left corner: the label's box clips what does not fit.
-    Image1->setPixmap(QPixmap::fromImage(picture));
-    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    try {
+        Image1->setPixmap(QPixmap::fromImage(Renderer::LoadBitmap(picturePath, QSize(1, 1))));
+        Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        hasPicture_ = true;
+    } catch (const SheetError& e) {
+        QString text = QString::fromLocal8Bit(e.what());
+        if (!text.contains(e.File())) {
+            text += QStringLiteral(": ") + e.File();
+        }
+        Image1->setText(text);
+        Image1->setWordWrap(true);
+        Image1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        Image1->setMargin(8);
+    }
     Image1->setScaledContents(false);
 
     // A flat button that never takes the keyboard, so Enter, Escape and space reach the dialog.

@@ -15,12 +15,15 @@ class PictureDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // The dialog shows on the screen of parent, or on the primary screen without one.
-    PictureDialog(const QImage& picture, QWidget* parent);
+    // Reads the picture from picturePath. One that cannot be read leaves the dialog usable: its
+    // place shows why, and the button still closes it. The dialog opens on the screen of parent,
+    // or on the primary screen without one.
+    PictureDialog(const QString& picturePath, QWidget* parent);
 
     QLabel* Image1;
     QToolButton* SpeedButton1;
 
+    bool HasPicture() const { return hasPicture_; }
     void SpeedButton1Click();
 
 protected:
@@ -31,6 +34,9 @@ protected:
     // substitute face that runs wider than the one the layout was made for.
     void FitCaption();
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool hasPicture_ = false;
 };
 
 // The logical dots per inch of the screen a dialog with this parent opens on.

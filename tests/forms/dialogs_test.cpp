@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <functional>
@@ -15,26 +16,49 @@ namespace tarvo {
 namespace {
 
 // Every pixel tells where it came from, so a stretched or shifted picture shows.
-QImage Fixture(int width, int height) {
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
+QImage Fixture(QSize size) {
+    QImage image(size, QImage::Format_RGB888);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
             image.setPixel(x, y, qRgb(x % 256, y % 256, 64 * (x / 256) + 32 * (y / 256)));
         }
     }
     return image;
 }
 
-using Factory = std::function<std::unique_ptr<PictureDialog>()>;
+const QSize kAboutSize(356, 215);
+const QSize kGameOverSize(727, 358);
+
+// The two pictures written where the dialogs read them.
+class Pictures {
+public:
+    Pictures() {
+        EXPECT_TRUE(dir_.isValid());
+        EXPECT_TRUE(Fixture(kAboutSize).save(About(), "BMP"));
+        EXPECT_TRUE(Fixture(kGameOverSize).save(GameOver(), "BMP"));
+    }
+    QString About() const { return dir_.filePath(TfrmAbout::PictureFile); }
+    QString GameOver() const { return dir_.filePath(TfrmGameOver::PictureFile); }
+    QString Path(const char* name) const { return dir_.filePath(name); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+using Factory = std::function<std::unique_ptr<PictureDialog>(const QString& path)>;
 
 struct Kind {
     const char* name;
+    QSize pictureSize;
     Factory make;
+    QString (Pictures::*path)() const;
 };
 
 const Kind kKinds[] = {
-    {"About", [] { return std::make_unique<TfrmAbout>(Fixture(356, 215)); }},
-    {"GameOver", [] { return std::make_unique<TfrmGameOver>(Fixture(727, 358)); }},
+    {"About", kAboutSize, [](const QString& path) { return std::make_unique<TfrmAbout>(path); },
+     &Pictures::About},
+    {"GameOver", kGameOverSize,
+     [](const QString& path) { return std::make_unique<TfrmGameOver>(path); }, &Pictures::GameOver},
 };
 
 void ShowAndWait(QWidget& dialog) {
@@ -43,7 +67,9 @@ void ShowAndWait(QWidget& dialog) {
 }
 
 TEST(AboutDialog, HasItsFixedSizeTitleAndButton) {
-    TfrmAbout about(Fixture(356, 215));
+    const Pictures pictures;
+    TfrmAbout about(pictures.About());
+    EXPECT_TRUE(about.HasPicture());
     EXPECT_EQ(about.windowTitle(), "Tarvo!");
     EXPECT_EQ(about.size(), QSize(345, 215));
     EXPECT_EQ(about.minimumSize(), about.maximumSize());
@@ -66,10 +92,11 @@ TEST(GameOverDialog, ScalesItsLayoutWithTheScreenButNotThePicture) {
         {144, QSize(643, 344), QRect(144, 134, 376, 78)},
         {192, QSize(858, 459), QRect(192, 179, 501, 104)},
     };
-    const QImage picture = Fixture(727, 358);
+    const Pictures pictures;
+    const QImage picture = Fixture(kGameOverSize);
     for (const DpiCase& c : cases) {
         SCOPED_TRACE(c.dpi);
-        TfrmGameOver over(picture, nullptr, c.dpi);
+        TfrmGameOver over(pictures.GameOver(), nullptr, c.dpi);
         EXPECT_EQ(over.windowTitle(), "Tarvo!");
         EXPECT_EQ(over.size(), c.client);
         EXPECT_EQ(over.minimumSize(), over.maximumSize());
@@ -95,10 +122,11 @@ TEST(GameOverDialog, ScalesItsLayoutWithTheScreenButNotThePicture) {
 }
 
 TEST(PictureDialogs, ShowThePictureAtNaturalSizeFromTheTopLeft) {
+    const Pictures pictures;
     for (const Kind& kind : kKinds) {
         SCOPED_TRACE(kind.name);
-        auto dialog = kind.make();
-        const QImage picture = dialog->Image1->pixmap().toImage();
+        auto dialog = kind.make((pictures.*kind.path)());
+        const QImage picture = Fixture(kind.pictureSize);
         const QImage shown = dialog->grab().toImage();
         const QRect button = dialog->SpeedButton1->geometry();
         const int w = shown.width(), h = shown.height();
@@ -119,10 +147,11 @@ TEST(PictureDialogs, EnterEscapeAndSpaceCloseButOtherKeysDoNot) {
         {Qt::Key_Space, true},  {Qt::Key_A, false},    {Qt::Key_Q, false},
         {Qt::Key_Tab, false},   {Qt::Key_F1, false},
     };
+    const Pictures pictures;
     for (const Kind& kind : kKinds) {
         for (const auto& k : keys) {
             SCOPED_TRACE(testing::Message() << kind.name << " key " << k.key);
-            auto dialog = kind.make();
+            auto dialog = kind.make((pictures.*kind.path)());
             ShowAndWait(*dialog);
             // Through the window, as the window system delivers it.
             QTest::keyClick(dialog->windowHandle(), k.key);
@@ -132,9 +161,10 @@ TEST(PictureDialogs, EnterEscapeAndSpaceCloseButOtherKeysDoNot) {
 }
 
 TEST(PictureDialogs, AClickOnTheButtonClosesAndAClickOnThePictureDoesNot) {
+    const Pictures pictures;
     for (const Kind& kind : kKinds) {
         SCOPED_TRACE(kind.name);
-        auto dialog = kind.make();
+        auto dialog = kind.make((pictures.*kind.path)());
         ShowAndWait(*dialog);
         QTest::mouseClick(dialog->Image1, Qt::LeftButton, {}, QPoint(5, 5));
         EXPECT_TRUE(dialog->isVisible());
@@ -147,12 +177,38 @@ TEST(PictureDialogs, AClickOnTheButtonClosesAndAClickOnThePictureDoesNot) {
 }
 
 TEST(PictureDialogs, TheCloseBoxCloses) {
+    const Pictures pictures;
     for (const Kind& kind : kKinds) {
         SCOPED_TRACE(kind.name);
-        auto dialog = kind.make();
+        auto dialog = kind.make((pictures.*kind.path)());
         ShowAndWait(*dialog);
         EXPECT_TRUE(dialog->windowHandle()->close());
         EXPECT_FALSE(dialog->isVisible());
+    }
+}
+
+TEST(PictureDialogs, APictureThatCannotBeReadIsNamedAndTheDialogStillCloses) {
+    const Pictures pictures;
+    {
+        QFile text(pictures.Path("text.bmp"));
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+        text.write("not a picture");
+    }
+    const struct {
+        const char* file;
+        const char* message;
+    } cases[] = {{"missing.bmp", "Cannot open file"}, {"text.bmp", "Bitmap image is not valid"}};
+    for (const Kind& kind : kKinds) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << kind.name << " " << c.file);
+            auto dialog = kind.make(pictures.Path(c.file));
+            EXPECT_FALSE(dialog->HasPicture());
+            EXPECT_TRUE(dialog->Image1->text().contains(c.message));
+            EXPECT_TRUE(dialog->Image1->text().contains(c.file));
+            ShowAndWait(*dialog);
+            QTest::mouseClick(dialog->SpeedButton1, Qt::LeftButton);
+            EXPECT_FALSE(dialog->isVisible());
+        }
     }
 }
 
