@@ -13,8 +13,8 @@ QStringList AssetFolderCandidates() {
     // configured one: look beside the executable's prefix first.
     const QString appDir = QCoreApplication::applicationDirPath();
     if (!appDir.isEmpty()) {
-        candidates << QDir::cleanPath(appDir + QStringLiteral("/../") +
-                                      QStringLiteral(TARVO_RELATIVE_DATA_DIR));
+        candidates << QDir::cleanPath(appDir + QStringLiteral("/") +
+                                      QStringLiteral(TARVO_DATA_FROM_BIN));
     }
     candidates << QStringLiteral(TARVO_DATA_DIR) << QStringLiteral(TARVO_SOURCE_ASSETS);
     candidates.removeDuplicates();

@@ -8,6 +8,7 @@
 #include "forms/errorbox.h"
 #include "forms/main.h"
 #include "forms/version.h"
+#include "persist/records.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -15,7 +16,7 @@ int main(int argc, char** argv) {
     // The title is the caption of every window and message box.
     QApplication::setApplicationDisplayName(QString::fromUtf8(tarvo::Version::ProductName));
     QApplication::setApplicationVersion(QString::fromUtf8(tarvo::Version::Text));
-    QGuiApplication::setDesktopFileName(QStringLiteral("tarvo"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(TARVO_APP_ID));
     try {
         const tarvo::AssetFolder assets = tarvo::FindAssetFolder(tarvo::AssetFolderCandidates());
         tarvo::TfrmMain frmMain(assets.folder);
@@ -26,7 +27,8 @@ int main(int argc, char** argv) {
         if (!frmMain.FormActivate()) {
             return EXIT_FAILURE;
         }
-        // Records: the persistence layer resets the record store here, after the first deal.
+        // A records store that cannot be written is reported, and the game goes on without it.
+        tarvo::RunGuarded(&frmMain, [] { tarvo::ResetRecords(); });
         return QApplication::exec();
     } catch (const std::exception& e) {
         tarvo::ShowErrorBox(nullptr, QString::fromLocal8Bit(e.what()));

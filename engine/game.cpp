@@ -34,9 +34,13 @@ int RandomSource::Next() {
     return static_cast<int>((state_ >> 16) & 0x7FFF);
 }
 
-bool Game::InBounds(int x, int y) { return x >= 0 && x < Cols && y >= 0 && y < Rows; }
+bool Game::InBounds(int x, int y) {
+    return x >= 0 && x < Cols && y >= 0 && y < Rows;
+}
 
-bool Game::IsBoardFull() const { return CountFreeCells() == 0; }
+bool Game::IsBoardFull() const {
+    return CountFreeCells() == 0;
+}
 
 int Game::CountFreeCells() const {
     int free = 0;
@@ -257,13 +261,12 @@ void Game::RemoveRuns() {
 }
 
 bool Game::ScreenToCell(int px, int py, int& x, int& y) {
-    const int bx = px - BoardLeft;
-    const int by = py - BoardTop;
-    if (bx < 0 || by < 0) {
+    // Compared before subtracting, so that no point can overflow.
+    if (px < BoardLeft || py < BoardTop) {
         return false;
     }
-    x = bx / CellSize;
-    y = by / CellSize;
+    x = (px - BoardLeft) / CellSize;
+    y = (py - BoardTop) / CellSize;
     return InBounds(x, y);
 }
 
@@ -320,7 +323,9 @@ void Game::TryMoveSelected(int x, int y) {
     ChooseNextBalls(BallsPerTurn);
 }
 
-bool Game::IsGameOver() const { return IsBoardFull() || CountFreeCells() <= BallsPerTurn; }
+bool Game::IsGameOver() const {
+    return IsBoardFull() || CountFreeCells() <= BallsPerTurn;
+}
 
 void Game::NewGame() {
     ClearBoard();

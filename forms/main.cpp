@@ -1,6 +1,7 @@
 #include "forms/main.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLayout>
 #include <QMenu>
@@ -8,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QThread>
 #include <QTime>
@@ -17,6 +19,7 @@
 #include "forms/errorbox.h"
 #include "forms/gameover.h"
 #include "forms/version.h"
+#include "persist/savegame.h"
 
 namespace tarvo {
 
@@ -260,11 +263,31 @@ void TfrmMain::mnNewGameClick() {
 }
 
 void TfrmMain::mnSaveClick() {
-    // Saving a game: filled in by the persistence layer.
+    RunGuarded(this, [this] {
+        if (saveFolder_.isEmpty()) {
+            saveFolder_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+            if (!QDir(saveFolder_).exists()) {
+                saveFolder_ = QDir::homePath();
+            }
+        }
+        const QString path = fileChooser_->ChooseSaveFile(this, QStringLiteral("*.tvo"),
+                                                          QStringLiteral("tvo"), saveFolder_);
+        if (!path.isEmpty() && SaveGameFile(game_, *this, path)) {
+            saveFolder_ = QFileInfo(path).absolutePath();
+        }
+    });
 }
 
 void TfrmMain::mnLoadClick() {
-    // Loading a game: filled in by the persistence layer.
+    RunGuarded(this, [this] {
+        const QString path =
+            fileChooser_->ChooseOpenFile(this, QStringLiteral("*.tvo"), QStringLiteral("tvo"));
+        // A loaded board is taken as it stands: no runs are removed.
+        if (!path.isEmpty()) {
+            LoadGameFile(game_, *this, path);
+        }
+        ComposeFrame(Depth::Full);
+    });
 }
 
 void TfrmMain::mnExitClick() {
@@ -273,7 +296,7 @@ void TfrmMain::mnExitClick() {
 }
 
 void TfrmMain::mnRecordClick() {
-    // The records notice: filled in by the persistence layer.
+    RunGuarded(this, [this] { ShowStatus("Sorry.In this version this not avialable."); });
 }
 
 void TfrmMain::mnMusicClick() {

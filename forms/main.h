@@ -113,6 +113,7 @@ private:
     ClientArea* client_ = nullptr;
     DialogFileChooser dialogFileChooser_;
     FileChooser* fileChooser_ = &dialogFileChooser_;
+    QString saveFolder_;  // where the save dialog opens: where the player last saved
     std::function<void()> aboutDialog_;
     std::function<void()> gameOverDialog_;
     bool activated_ = false;

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "asset_bytes.h"
+#include "engine/game.h"
 
 namespace {
 
@@ -57,7 +58,11 @@ INSTANTIATE_TEST_SUITE_P(Assets, BitmapFile,
                                            BitmapCase{"pattern.bmp", 64, 320},
                                            BitmapCase{"number.bmp", 160, 24},
                                            BitmapCase{"about.bmp", 356, 215},
-                                           BitmapCase{"gameover.bmp", 727, 358}));
+                                           BitmapCase{"gameover.bmp", 727, 358}),
+                         [](const auto& info) {
+                             const std::string f = info.param.file;
+                             return f.substr(0, f.find('.'));
+                         });
 
 TEST(PatternSheet, MarkerIsSeeThroughOverTheBallAndDrawnAroundIt) {
     const QImage img = Load("pattern.bmp");
@@ -189,6 +194,23 @@ TEST(NumberSheet, DigitsAreDrawnOnKeyColourAndAllDiffer) {
         }
         EXPECT_GT(drawn, 30) << "digit " << d;
         EXPECT_TRUE(seen.insert(pixels).second) << "digit " << d << " repeats another";
+    }
+}
+
+// Digit edges are blended against the panel colour, so the panels under the counters must be
+// that one flat colour.
+TEST(BackPicture, CounterPanelsAreFlatUnderTheDigits) {
+    namespace GP = tarvo::GameParams;
+    const QImage back = Load("back.bmp");
+    const QRgb panel = back.pixel(GP::ScoreX, GP::ScoreY);
+    EXPECT_FALSE(IsKey(panel));
+    for (const int x0 : {GP::ScoreX, GP::RunsX}) {
+        const int y0 = x0 == GP::ScoreX ? GP::ScoreY : GP::RunsY;
+        for (int y = y0; y < y0 + GP::DigitHeight; ++y) {
+            for (int x = x0; x < x0 + GP::ScoreDigits * GP::DigitWidth; ++x) {
+                ASSERT_EQ(back.pixel(x, y), panel) << "at " << x << "," << y;
+            }
+        }
     }
 }
 

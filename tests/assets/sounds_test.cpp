@@ -80,6 +80,10 @@ TEST_P(EffectFile, IsShortPcmWithHeadroomAndQuietEnds) {
 
 INSTANTIATE_TEST_SUITE_P(Assets, EffectFile,
                          ::testing::Values("error.wav", "click.wav", "point.wav", "newgame.wav",
-                                           "record.wav", "gameover.wav", "about.wav"));
+                                           "record.wav", "gameover.wav", "about.wav"),
+                         [](const auto& info) {
+                             const std::string f = info.param;
+                             return f.substr(0, f.find('.'));
+                         });
 
 }  // namespace

@@ -114,6 +114,20 @@ QImage MakeContactSheet(const AssetSet& a) {
     Label(p, 500, 290, QStringLiteral("number.bmp ×2"));
     DrawFramed(p, a.numbers, QPoint(500, 302), 2);
 
+    // The nine balls as a grey-scale screenshot would show them.
+    Label(p, 500, 380, QStringLiteral("Balls in grey scale"));
+    QImage balls = a.pattern.copy(0, GP::CellSize, GP::CellSize, 9 * GP::CellSize);
+    QImage row(9 * GP::CellSize, GP::CellSize, QImage::Format_RGB32);
+    for (int i = 0; i < 9; ++i) {
+        for (int y = 0; y < GP::CellSize; ++y) {
+            for (int x = 0; x < GP::CellSize; ++x) {
+                const int g = qGray(balls.pixel(x, i * GP::CellSize + y));
+                row.setPixel(i * GP::CellSize + x, y, qRgb(g, g, g));
+            }
+        }
+    }
+    DrawFramed(p, row, QPoint(500, 392));
+
     Label(p, 880, 28, QStringLiteral("Icons 256, 128, 64, 32"));
     int ix = 880;
     for (const QImage& icon : a.icons) {

@@ -302,11 +302,11 @@ void DrawBall(QPainter& p, QPointF c, qreal r, int colour, qreal fade, bool shad
     p.translate(c.x() - 0.34 * r, c.y() - 0.46 * r);
     p.rotate(-35);
     p.scale(0.42 * r, 0.26 * r);
-    QRadialGradient spec(QPointF(0, 0), 1);
-    spec.setColorAt(0, WithAlpha(QColor(255, 255, 255), 235));
-    spec.setColorAt(0.5, WithAlpha(QColor(255, 255, 255), 120));
-    spec.setColorAt(1, WithAlpha(QColor(255, 255, 255), 0));
-    p.setBrush(spec);
+    QRadialGradient shine(QPointF(0, 0), 1);
+    shine.setColorAt(0, WithAlpha(QColor(255, 255, 255), 235));
+    shine.setColorAt(0.5, WithAlpha(QColor(255, 255, 255), 120));
+    shine.setColorAt(1, WithAlpha(QColor(255, 255, 255), 0));
+    p.setBrush(shine);
     p.drawEllipse(QPointF(0, 0), 1, 1);
     p.restore();
     p.setClipping(false);
@@ -333,7 +333,7 @@ void DrawTitle(QPainter& p, QPointF centre, qreal height) {
     const qreal width = hb.width() + gap + 2 * ballR + gap + bb.width();
     const qreal capTop = hb.top();
     const qreal left = centre.x() - width / 2;
-    const qreal baseline = centre.y() - (capTop + 0) / 2;
+    const qreal baseline = centre.y() - capTop / 2;  // cap height centred on the point
     const QPointF headAt(left - hb.left(), baseline);
     const QPointF ballAt(left + hb.width() + gap + ballR, baseline - ballR);
     const QPointF bangAt(left + hb.width() + 2 * gap + 2 * ballR - bb.left(), baseline);
@@ -562,8 +562,6 @@ QImage MakeNumbers() {
                 }
             }
             p.drawImage(0, 0, glow);
-            // A brighter core line gives the segments some depth.
-            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
         }
         for (int y = 0; y < h; ++y) {
             for (int x = 0; x < w; ++x) {
@@ -679,11 +677,14 @@ QImage MakeIcon(int size) {
     QPainter p(&img);
     Smooth(p);
     const qreal s = size;
-    const QRectF tile(0.03 * s, 0.03 * s, 0.94 * s, 0.94 * s);
+    // Outline on whole pixels, so the small sizes stay crisp.
+    const qreal pen = std::max(1.0, std::round(0.025 * s));
+    const qreal margin = std::round(0.03 * s) + pen / 2;
+    const QRectF tile(margin, margin, s - 2 * margin, s - 2 * margin);
     QLinearGradient g(tile.topLeft(), tile.bottomLeft());
     g.setColorAt(0, Lighten(BackTop, 0.1));
     g.setColorAt(1, BackBottom);
-    p.setPen(QPen(FrameDark, std::max(1.0, 0.03 * s)));
+    p.setPen(QPen(FrameDark, pen));
     p.setBrush(g);
     p.drawRoundedRect(tile, 0.2 * s, 0.2 * s);
     if (size >= 64) {

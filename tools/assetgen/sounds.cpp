@@ -96,16 +96,19 @@ const std::vector<Partial> Soft = {{1.0, 1.0, 0.0}, {2.0, 0.22, 0.0}, {3.0, 0.08
 const std::vector<Partial> Brass = {{1.0, 1.0, 0.0}, {2.0, 0.55, 0.0}, {3.0, 0.35, 0.0},
                                     {4.0, 0.2, 0.0}, {5.0, 0.1, 0.0},  {6.0, 0.05, 0.0}};
 
-// Two low, hollow notes going down: a gentle "no".
+// Two low, hollow notes going down: a gentle "no". Each has a partner 30 Hz above it; the two
+// beat against each other, which gives the soft buzz.
 std::vector<std::int16_t> Error() {
     Mix m(0.42);
     const std::vector<Partial> hollow = {
-        {1.0, 1.0, 0.3}, {3.0, 0.33, 0.2}, {5.0, 0.15, 0.12}, {7.0, 0.06, 0.08}};
-    m.Note(0.0, 0.15, 207.65, 1.0, hollow, 0.01, 0.05);
-    m.Note(0.19, 0.23, 174.61, 1.0, hollow, 0.01, 0.08);
-    // A slow beat between two close tones gives the soft buzz.
-    m.Note(0.0, 0.15, 209.5, 0.35, {{1.0, 1.0, 0.3}}, 0.01, 0.05);
-    m.Note(0.19, 0.23, 176.4, 0.35, {{1.0, 1.0, 0.3}}, 0.01, 0.08);
+        {1.0, 1.0, 0.3}, {3.0, 0.3, 0.2}, {5.0, 0.12, 0.12}, {7.0, 0.05, 0.08}};
+    const struct {
+        double start, length, freq;
+    } notes[] = {{0.0, 0.15, 207.65}, {0.19, 0.23, 174.61}};
+    for (const auto& n : notes) {
+        m.Note(n.start, n.length, n.freq, 1.0, hollow, 0.01, 0.06);
+        m.Note(n.start, n.length, n.freq + 30, 0.45, hollow, 0.01, 0.06);
+    }
     return m.Finish();
 }
 
