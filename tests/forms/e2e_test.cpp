@@ -198,6 +198,7 @@ TEST_F(EndToEndTest, PressesOnTheBoardMoveABallAndTheScreenShowsIt) {
     game.setWorkingDirectory(elsewhere.path());
     game.start(QStringLiteral(TARVO_EXECUTABLE), {});
     ASSERT_TRUE(game.waitForStarted(10000));
+    // The start-up About dialog carries the same caption: the main window is the first shown.
     window = QString::fromLatin1(Tool("xdotool", {"search", "--sync", "--name", "^Tarvo!$"}))
                  .split('\n')
                  .value(0);
@@ -214,8 +215,16 @@ TEST_F(EndToEndTest, PressesOnTheBoardMoveABallAndTheScreenShowsIt) {
     };
     auto isBall = [](int v) { return v >= 1 && v <= Colors; };
     auto isAnnounced = [](int v) { return v > Announced && v <= Announced + Colors; };
+    // The first deal follows the About dialog: close it with a key as the player would.
     const Shown start = AwaitBoard(sprites, [&](const Shown& b) {
-        return count(b, isBall) == BallsPerTurn && count(b, isAnnounced) == BallsPerTurn;
+        if (count(b, isBall) == BallsPerTurn && count(b, isAnnounced) == BallsPerTurn) {
+            return true;
+        }
+        const QByteArray windows = Tool("xdotool", {"search", "--name", "^Tarvo!$"});
+        if (windows.trimmed().count('\n') >= 1) {
+            Tool("xdotool", {"key", "Escape"});
+        }
+        return false;
     });
     ASSERT_FALSE(start.empty()) << "the window never showed the board";
     ASSERT_EQ(count(start, isBall), BallsPerTurn);
