@@ -1,0 +1,57 @@
+#!/bin/sh
+# Starts the installed game on a display of its own, from a folder that holds none of its
+# files, waits for its first frame, then closes it as a window manager would and expects a
+# clean exit.
+#   launch.sh <prefix> <probe> <work folder>
+set -u
+prefix=$1
+probe=$2
+work=$3
+
+if [ -z "${TARVO_ON_DISPLAY:-}" ]; then
+    export TARVO_ON_DISPLAY=1
+    exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+
+rm -rf "$work"
+mkdir -p "$work"
+cd "$work" || exit 1
+
+"$prefix/bin/tarvo" >"$work/game.log" 2>&1 &
+game=$!
+
+fail() {
+    echo "FAIL: $*" >&2
+    cat "$work/game.log" >&2
+    kill "$game" 2>/dev/null
+    exit 1
+}
+
+# The About dialog covers the counters at start; Escape closes it and does nothing to the main
+# window. Each round waits a little: the window takes a moment to appear and paint.
+shown=
+for _ in $(seq 1 100); do
+    kill -0 "$game" 2>/dev/null || fail "the game ended before showing its first frame"
+    windows=$(xdotool search --onlyvisible --pid "$game" 2>/dev/null)
+    if [ -n "$windows" ]; then
+        # shellcheck disable=SC2086
+        shown=$("$probe" frame "$prefix/share/tarvo" $windows) && break
+        shown=
+        xdotool key Escape
+    fi
+    sleep 0.2
+done
+[ -n "$shown" ] || fail "the first frame never appeared"
+echo "first frame shown in window $shown"
+
+"$probe" close "$shown" || fail "could not ask the window to close"
+# Bounded so a game that ignores the close box fails the test instead of hanging it.
+for _ in $(seq 1 100); do
+    kill -0 "$game" 2>/dev/null || break
+    sleep 0.2
+done
+kill -0 "$game" 2>/dev/null && fail "the game did not end on close"
+wait "$game"
+status=$?
+[ "$status" -eq 0 ] || fail "the game exited with status $status"
+echo "closed cleanly"
