@@ -8,7 +8,6 @@
 #include "forms/errorbox.h"
 #include "forms/main.h"
 #include "forms/version.h"
-#include "persist/records.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -27,8 +26,7 @@ int main(int argc, char** argv) {
         if (!frmMain.FormActivate()) {
             return EXIT_FAILURE;
         }
-        // A records store that cannot be written is reported, and the game goes on without it.
-        tarvo::RunGuarded(&frmMain, [] { tarvo::ResetRecords(); });
+        frmMain.ResetRecordStore();
         return QApplication::exec();
     } catch (const std::exception& e) {
         tarvo::ShowErrorBox(nullptr, QString::fromLocal8Bit(e.what()));

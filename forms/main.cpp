@@ -17,6 +17,7 @@
 
 #include "forms/errorbox.h"
 #include "forms/version.h"
+#include "persist/records.h"
 #include "persist/savegame.h"
 
 namespace tarvo {
@@ -167,6 +168,10 @@ bool TfrmMain::FormActivate() {
         ShowErrorBox(this, QString::fromLocal8Bit(e.what()));
     }
     return false;
+}
+
+void TfrmMain::ResetRecordStore() {
+    RunGuarded(this, [] { ResetRecords(); });
 }
 
 void TfrmMain::FormPaint() {

@@ -60,6 +60,9 @@ public:
     // The start-up sequence; runs once, later calls do nothing. False when a step failed: the
     // error box has been shown and the program should end.
     bool FormActivate();
+    // The records reset that follows the first deal. A store that cannot be written gets the
+    // error box; the game goes on without it.
+    void ResetRecordStore();
     void FormPaint();
     void FormMouseDown(Qt::MouseButton button, QPoint point);
 

@@ -27,7 +27,8 @@ void ResetRecords() {
         store.setValue(place, EmptyPlace);
         store.sync();
         if (store.status() != QSettings::NoError) {
-            throw RecordsError(std::string("Failed to set data for '") + place + "'");
+            // The full stop is ours: the error box adds none after a quote.
+            throw RecordsError(std::string("Failed to set data for '") + place + "'.");
         }
     }
     store.endGroup();

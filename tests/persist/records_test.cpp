@@ -59,7 +59,7 @@ TEST_F(RecordsTest, StoreThatCannotBeWrittenNamesTheFirstValue) {
         ResetRecords();
         FAIL() << "the reset reported success";
     } catch (const RecordsError& error) {
-        EXPECT_STREQ(error.what(), "Failed to set data for '1'");
+        EXPECT_STREQ(error.what(), "Failed to set data for '1'.");
     }
 }
 

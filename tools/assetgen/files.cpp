@@ -35,7 +35,9 @@ void PutVarLen(Bytes& out, std::uint32_t v) {
 }
 
 void PutTag(Bytes& out, const char* tag) {
-    out.insert(out.end(), tag, tag + 4);
+    for (int i = 0; i < 4; ++i) {
+        out.push_back(static_cast<std::uint8_t>(tag[i]));
+    }
 }
 
 }  // namespace

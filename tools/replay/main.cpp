@@ -1,9 +1,12 @@
 // tarvo-replay: plays a script of presses against a seeded game with no window, no sound and
 // no waiting, and prints the final state as JSON. Bad input: one line on stderr, exit 2.
+// With --bot N it plays N games itself and checks the game after every turn; a broken check
+// ends it with exit 1.
 #include <iostream>
 #include <string_view>
 #include <vector>
 
+#include "tools/bot/bot.h"
 #include "tools/replay/options.h"
 #include "tools/replay/script.h"
 
@@ -22,6 +25,12 @@ int main(int argc, char** argv) {
     const auto options = ParseOptions(args);
     if (const auto* error = std::get_if<std::string>(&options)) {
         return Fail(*error);
+    }
+    if (const auto games = std::get<Options>(options).botGames) {
+        const tarvo::BotReport report =
+            tarvo::PlayBotGames(*games, std::get<Options>(options).seed);
+        std::cout << tarvo::BotReportJson(report) << '\n' << std::flush;
+        return report.failure ? 1 : 0;
     }
     const auto text = ReadScriptText(std::get<Options>(options));
     if (const auto* failure = std::get_if<ReadFailure>(&text)) {

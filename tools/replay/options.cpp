@@ -16,10 +16,10 @@ std::variant<Options, std::string> ParseOptions(std::span<const std::string_view
     Options options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view option = args[i];
-        const bool known = option == "--seed" || option == "--script";
+        const bool known = option == "--seed" || option == "--script" || option == "--bot";
         if (!known) {
             return "unknown option " + Quote(option) +
-                   " (usage: tarvo-replay [--seed N] [--script FILE])";
+                   " (usage: tarvo-replay [--seed N] [--script FILE | --bot GAMES])";
         }
         if (i + 1 == args.size()) {
             return "option " + std::string(option) + " needs a value";
@@ -34,12 +34,24 @@ std::variant<Options, std::string> ParseOptions(std::span<const std::string_view
                        Quote(value);
             }
             options.seed = seed;
+        } else if (option == "--bot") {
+            long long games = 0;
+            const auto [end, error] =
+                std::from_chars(value.data(), value.data() + value.size(), games);
+            if (value.empty() || error != std::errc() || end != value.data() + value.size() ||
+                games < 1) {
+                return "option --bot needs a number of games from 1 up, not " + Quote(value);
+            }
+            options.botGames = games;
         } else {
             if (value.empty()) {
                 return "option --script needs a file name";
             }
             options.scriptPath = std::string(value);
         }
+    }
+    if (options.botGames && options.scriptPath) {
+        return "options --bot and --script cannot go together";
     }
     return options;
 }

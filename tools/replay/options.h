@@ -13,6 +13,7 @@ namespace tarvo::replay {
 struct Options {
     std::uint32_t seed = 0;
     std::optional<std::string> scriptPath;  // standard input when absent
+    std::optional<long long> botGames;      // --bot N: the soak player instead of a script
 };
 
 // The arguments after the program name; an error names the option at fault.

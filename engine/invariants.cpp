@@ -1,0 +1,116 @@
+#include "engine/invariants.h"
+
+namespace tarvo {
+
+using namespace GameParams;
+
+namespace {
+
+int CountBalls(const Game& game) {
+    int balls = 0;
+    for (const auto& column : game.Board) {
+        for (std::int32_t cell : column) {
+            balls += cell != 0 ? 1 : 0;
+        }
+    }
+    return balls;
+}
+
+std::string CellName(int x, int y) {
+    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+}
+
+}  // namespace
+
+std::optional<std::string> CheckGameState(const Game& game) {
+    for (int x = 0; x < Cols; ++x) {
+        for (int y = 0; y < Rows; ++y) {
+            const std::int32_t v = game.Board[x][y];
+            if (v < 0 || v > Colors) {
+                return "cell " + CellName(x, y) + " holds " + std::to_string(v);
+            }
+        }
+    }
+    if (game.NextCount < 0 || game.NextCount > BallsPerTurn) {
+        return "NextCount is " + std::to_string(game.NextCount);
+    }
+    for (int i = 0; i < game.NextCount; ++i) {
+        const TNextBall& ball = game.NextBalls[i];
+        const std::string name = "announced ball " + std::to_string(i);
+        if (!Game::InBounds(ball.X, ball.Y)) {
+            return name + " is off the board at " + CellName(ball.X, ball.Y);
+        }
+        if (ball.Color < 1 || ball.Color > Colors) {
+            return name + " has colour " + std::to_string(ball.Color);
+        }
+        if (game.Board[ball.X][ball.Y] != 0) {
+            return name + " stands on a ball at " + CellName(ball.X, ball.Y);
+        }
+        for (int j = 0; j < i; ++j) {
+            if (game.NextBalls[j].X == ball.X && game.NextBalls[j].Y == ball.Y) {
+                return name + " shares " + CellName(ball.X, ball.Y) + " with entry " +
+                       std::to_string(j);
+            }
+        }
+    }
+    const int free = Cols * Rows - CountBalls(game);
+    if (game.CountFreeCells() != free) {
+        return "CountFreeCells gives " + std::to_string(game.CountFreeCells()) +
+               ", the board has " + std::to_string(free) + " free cells";
+    }
+    if (game.IsBoardFull() != (free == 0)) {
+        return "IsBoardFull disagrees with " + std::to_string(free) + " free cells";
+    }
+    return std::nullopt;
+}
+
+void TurnChecker::Start(const Game& game) {
+    score_ = game.Score;
+    runs_ = game.RunsRemoved;
+    balls_ = CountBalls(game);
+    announced_ = game.NextCount;
+}
+
+std::optional<std::string> TurnChecker::CheckTurn(const Game& game, bool gameOver) {
+    const std::uint32_t scoreBefore = score_;
+    const std::int32_t runsBefore = runs_;
+    const int ballsBefore = balls_;
+    const int announcedBefore = announced_;
+    Start(game);
+    if (game.Score < scoreBefore) {
+        return "Score fell from " + std::to_string(scoreBefore) + " to " +
+               std::to_string(game.Score);
+    }
+    if (game.RunsRemoved < runsBefore) {
+        return "RunsRemoved fell from " + std::to_string(runsBefore) + " to " +
+               std::to_string(game.RunsRemoved);
+    }
+    const std::int32_t newRuns = game.RunsRemoved - runsBefore;
+    const std::uint32_t gained = game.Score - scoreBefore;
+    // Every run scores at least a run of MinRun; no run, no points.
+    if (gained < static_cast<std::uint32_t>(newRuns) * 100u || (newRuns == 0 && gained != 0)) {
+        return std::to_string(newRuns) + " runs scored " + std::to_string(gained) + " points";
+    }
+    // The moved ball keeps the count; the landed balls add to it, removed runs take away.
+    const int expected = ballsBefore + announcedBefore;
+    if (newRuns == 0 && balls_ != expected) {
+        return "no run removed, yet the board went from " + std::to_string(ballsBefore) +
+               " balls and " + std::to_string(announcedBefore) + " announced to " +
+               std::to_string(balls_) + " balls";
+    }
+    if (newRuns > 0 && balls_ > expected - MinRun) {
+        return std::to_string(newRuns) + " runs removed, yet the board went from " +
+               std::to_string(ballsBefore) + " balls and " + std::to_string(announcedBefore) +
+               " announced to " + std::to_string(balls_) + " balls";
+    }
+    const int free = game.CountFreeCells();
+    if (!gameOver && free <= BallsPerTurn) {
+        return "the game goes on with " + std::to_string(free) + " free cells";
+    }
+    if (gameOver && free > BallsPerTurn) {
+        return "the game ended with " + std::to_string(free) + " free cells";
+    }
+    return std::nullopt;
+}
+
+}  // namespace tarvo

@@ -1,0 +1,36 @@
+// Checks of what must hold for a game at rest between presses: the soak bot, the fuzz targets and
+// the tests use them to catch a state that play or loading should never reach.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/game.h"
+
+namespace tarvo {
+
+// What holds for any game, however it was reached: cells 0..Colors, NextCount 0..BallsPerTurn,
+// each announced ball on its own in-bounds cell that is empty on the board, with a colour
+// 1..Colors, and the free-cell count in agreement with the board. Empty when all hold, else
+// what broke.
+std::optional<std::string> CheckGameState(const Game& game);
+
+// What holds from one completed turn to the next within one game: the counters never fall, the
+// balls on the board change by the landed balls and the removed runs, and the game ends exactly
+// when no more than a turn's balls of free cells are left.
+class TurnChecker {
+public:
+    // The game as it stands before a turn (or right after a new game).
+    void Start(const Game& game);
+    // After a completed move of the same game; gameOver: the move ended the game.
+    std::optional<std::string> CheckTurn(const Game& game, bool gameOver);
+
+private:
+    std::uint32_t score_ = 0;
+    std::int32_t runs_ = 0;
+    int balls_ = 0;
+    int announced_ = 0;
+};
+
+}  // namespace tarvo

@@ -1,0 +1,298 @@
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QtTest/QTest>
+#include <stdexcept>
+
+#include "window_fixture.h"
+
+namespace tarvo {
+namespace {
+
+using namespace GameParams;
+using namespace tarvo::testing;
+
+void Press(TfrmMain& form, int x, int y, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mouseClick(form.Client(), button, {}, CellCenter(x, y));
+}
+
+TEST_F(WindowTest, WindowHasItsFixedClientAreaStatusBarAndTimer) {
+    TfrmMain& form = Started();
+    EXPECT_EQ(form.windowTitle(), "Tarvo!");
+    EXPECT_EQ(form.Client()->size(), QSize(ClientWidth, ClientHeight));
+    EXPECT_EQ(form.Client()->y(), form.menuBar()->height());
+    EXPECT_EQ(form.minimumSize(), form.maximumSize());
+    EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(form.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(form.StatusBar->parentWidget(), form.Client());
+    EXPECT_EQ(form.StatusBar->geometry(), QRect(0, StatusBarTop, ClientWidth, StatusBarHeight));
+    EXPECT_FALSE(form.StatusBar->isSizeGripEnabled());
+    EXPECT_EQ(form.Timer->interval(), StatusTimeoutMs);
+    EXPECT_TRUE(form.Timer->isActive());
+    EXPECT_EQ(form.AssetDir(), QDir(dir.path()));
+}
+
+TEST_F(WindowTest, MenuHasEveryCommandInOrderWithItsCheckMarks) {
+    TfrmMain& form = Started();
+    const QList<QAction*> bar = form.menuBar()->actions();
+    ASSERT_EQ(bar.size(), 3);
+    EXPECT_EQ(bar[0]->menu(), form.mnuFile);
+    EXPECT_EQ(bar[1]->menu(), form.mnuOption);
+    EXPECT_EQ(bar[2], form.mnAbout);
+    EXPECT_EQ(form.mnAbout->menu(), nullptr);
+
+    struct Item {
+        QAction* action;
+        const char* caption;
+        bool checkable;
+    };
+    const std::vector<std::vector<Item>> menus = {{{form.mnNewGame, "New game", false},
+                                                   {form.mnSave, "Save game", false},
+                                                   {form.mnLoad, "Load game", false},
+                                                   {form.mnExit, "Exit", false}},
+                                                  {{form.mnRecord, "Recordes", false},
+                                                   {form.mnMusic, "Music...", false},
+                                                   {form.mnMusicOn, "Music on", true},
+                                                   {form.mnSoundOn, "Sound on", true}}};
+    const QMenu* owners[] = {form.mnuFile, form.mnuOption};
+    EXPECT_EQ(form.mnuFile->title(), "File");
+    EXPECT_EQ(form.mnuOption->title(), "Options");
+    EXPECT_EQ(form.mnAbout->text(), "About");
+    for (size_t m = 0; m < menus.size(); ++m) {
+        const QList<QAction*> actions = owners[m]->actions();
+        ASSERT_EQ(static_cast<size_t>(actions.size()), menus[m].size());
+        for (size_t i = 0; i < menus[m].size(); ++i) {
+            EXPECT_EQ(actions[i], menus[m][i].action);
+            EXPECT_EQ(actions[i]->text(), menus[m][i].caption);
+            EXPECT_EQ(actions[i]->isCheckable(), menus[m][i].checkable);
+            EXPECT_EQ(actions[i]->isChecked(), menus[m][i].checkable);
+        }
+    }
+}
+
+TEST_F(WindowTest, LeftPressSelectsAndPressOnFreeCellMovesAndLandsBalls) {
+    TfrmMain& form = Started();
+    Game& game = form.GameState();
+    game.Board[1][1] = 4;
+    game.NextBalls[0] = {6, 6, 2};
+    game.NextBalls[1] = {7, 7, 3};
+    game.NextBalls[2] = {8, 0, 5};
+    game.NextCount = 3;
+
+    Press(form, 1, 1);
+    EXPECT_TRUE(game.Selected);
+    EXPECT_EQ(CellPixel(1, 1, MarkerEdge), FixtureMarker);
+    EXPECT_EQ(CellPixel(6, 6), FixtureAnnounced(2));
+
+    Press(form, 1, 5);
+    EXPECT_FALSE(game.Selected);
+    EXPECT_EQ(CellPixel(1, 1), FixtureBall(0));
+    EXPECT_EQ(CellPixel(1, 5), FixtureBall(4));
+    EXPECT_EQ(CellPixel(1, 5, MarkerEdge), FixtureBall(4));
+    EXPECT_EQ(CellPixel(6, 6), FixtureBall(2));
+    EXPECT_EQ(CellPixel(7, 7), FixtureBall(3));
+    EXPECT_EQ(CellPixel(8, 0), FixtureBall(5));
+    // Four steps, each shown at board depth, then the press's own two compositions.
+    EXPECT_EQ(fastWaiter.waits, std::vector<int>(4, StepDelayMs));
+
+    // What the window paints is the frame, with the status bar over its bottom.
+    const QImage shown = form.Client()->grab().toImage();
+    EXPECT_EQ(shown.pixel(CellCenter(1, 5)), FixtureBall(4));
+}
+
+TEST_F(WindowTest, MessagesShowInTheStatusBarUntilTheTimerTicks) {
+    TfrmMain& form = Started();
+    Press(form, 3, 3);
+    EXPECT_EQ(form.StatusText(), "There are not sphere.");
+    form.Timer->stop();
+    form.ShowStatus("Here already occupy.");
+    EXPECT_EQ(form.StatusText(), "Here already occupy.");
+    EXPECT_TRUE(form.Timer->isActive());
+    form.TimerTimer();
+    EXPECT_EQ(form.StatusText(), "");
+}
+
+TEST_F(WindowTest, RightPressDeselectsAndMiddlePressClearsTheMessage) {
+    TfrmMain& form = Started();
+    Game& game = form.GameState();
+    game.Board[2][2] = 7;
+    Press(form, 2, 2);
+    ASSERT_TRUE(game.Selected);
+    Press(form, 5, 5, Qt::RightButton);
+    EXPECT_FALSE(game.Selected);
+    EXPECT_EQ(CellPixel(2, 2, MarkerEdge), FixtureBall(7));
+
+    Press(form, 5, 5, Qt::RightButton);
+    EXPECT_EQ(form.StatusText(), "Not selected sphere.");
+    Press(form, 5, 5, Qt::MiddleButton);
+    EXPECT_EQ(form.StatusText(), "");
+    EXPECT_FALSE(game.Selected);
+    EXPECT_EQ(game.Board[2][2], 7);
+}
+
+TEST_F(WindowTest, DoubleClickOnFreeCellMovesTheBallAndSelectsItThere) {
+    TfrmMain& form = Started();
+    Game& game = form.GameState();
+    game.Board[0][0] = 3;
+    Press(form, 0, 0);
+    // Through the window, as the window system delivers it: press, release, then the second
+    // press arrives as a double-click event.
+    QTest::mouseDClick(form.windowHandle(), Qt::LeftButton, {},
+                       form.Client()->mapTo(&form, CellCenter(3, 0)));
+    EXPECT_EQ(game.Board[0][0], 0);
+    EXPECT_EQ(game.Board[3][0], 3);
+    EXPECT_TRUE(game.Selected);
+    EXPECT_EQ(game.SelX, 3);
+    EXPECT_EQ(game.SelY, 0);
+    EXPECT_EQ(CellPixel(3, 0, MarkerEdge), FixtureMarker);
+}
+
+TEST_F(WindowTest, PressesOnTheStatusBarNeverReachTheGame) {
+    TfrmMain& form = Started();
+    Game& game = form.GameState();
+    game.Board[4][8] = 2;
+    Press(form, 4, 8);
+    form.ShowStatus("Keep me");
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        QTest::mouseClick(form.StatusBar, button, {}, QPoint(100, 10));
+        QTest::mouseDClick(form.StatusBar, button, {}, QPoint(100, 10));
+    }
+    EXPECT_EQ(form.StatusText(), "Keep me");
+    EXPECT_TRUE(game.Selected);
+}
+
+TEST_F(WindowTest, PaintEventComposesTheWholeFrame) {
+    TfrmMain& form = Started();
+    Game& game = form.GameState();
+    game.Board[5][2] = 8;
+    game.Score = 7;
+    const QImage shown = form.Client()->grab().toImage();
+    EXPECT_EQ(shown.pixel(CellCenter(5, 2)), FixtureBall(8));
+    EXPECT_EQ(shown.pixel(QPoint(ScoreX + 5 * DigitWidth, ScoreY) + DigitInk), FixtureDigit(7));
+}
+
+// Stands for presses the player makes while a ball travels: they are queued on the first step.
+class PressQueueingWaiter : public Waiter {
+public:
+    std::function<void()> onFirstWait;
+    std::vector<int> pressesSeen;
+    int* pressCount = nullptr;
+
+    void Wait(int milliseconds) override {
+        if (onFirstWait) {
+            std::exchange(onFirstWait, nullptr)();
+        }
+        real_.Wait(milliseconds);
+        pressesSeen.push_back(*pressCount);
+    }
+
+private:
+    BlockingWaiter real_;
+};
+
+// Counts the presses that reach the client area.
+class PressCounter : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress) {
+            ++count;
+        }
+        return false;
+    }
+};
+
+void PostClick(QWidget* widget, QPoint point) {
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QCoreApplication::postEvent(
+            widget,
+            new QMouseEvent(
+                type, QPointF(point), widget->mapToGlobal(QPointF(point)), Qt::LeftButton,
+                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
+    }
+}
+
+TEST_F(WindowTest, PressesDuringTheWalkAreHandledAfterTheTurnInOrder) {
+    PressQueueingWaiter waiter;
+    PressCounter counter;
+    waiter.pressCount = &counter.count;
+    TfrmMain& form = Started(&waiter);
+    Game& game = form.GameState();
+    form.Client()->installEventFilter(&counter);
+    game.Board[0][0] = 1;
+    game.Board[8][8] = 2;
+    Press(form, 0, 0);
+    // Select the other ball, then send it on: in the other order both presses would fail.
+    waiter.onFirstWait = [&] {
+        PostClick(form.Client(), CellCenter(8, 8));
+        PostClick(form.Client(), CellCenter(6, 8));
+    };
+    Press(form, 0, 3);
+
+    EXPECT_EQ(waiter.pressesSeen, std::vector<int>(3, 2));
+    EXPECT_EQ(game.Board[0][3], 1);
+    EXPECT_EQ(game.Board[8][8], 2);
+
+    waiter.pressCount = &counter.count;
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(counter.count, 4);
+    EXPECT_EQ(game.Board[8][8], 0);
+    EXPECT_EQ(game.Board[6][8], 2);
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(WindowTest, GameOverStopsTheTimerWhileTheDialogIsUpThenRepaints) {
+    TfrmMain& form = Started();
+    bool timerDuringDialog = true;
+    form.SetGameOverDialog([&] {
+        timerDuringDialog = form.Timer->isActive();
+        form.GameState().Board[4][4] = 6;
+    });
+    form.ShowGameOver();
+    EXPECT_FALSE(timerDuringDialog);
+    EXPECT_TRUE(form.Timer->isActive());
+    EXPECT_EQ(CellPixel(4, 4), FixtureBall(6));
+}
+
+TEST(ErrorBoxTextTest, AddsAFullStopOnlyAfterCharactersSortingAfterIt) {
+    struct Case {
+        const char* message;
+        const char* shown;
+    };
+    for (const Case& c :
+         {Case{"Cannot open file x.bmp", "Cannot open file x.bmp."}, Case{"Done.", "Done."},
+          Case{"Really!", "Really!"}, Case{"(see file)", "(see file)"}, Case{"a/", "a/."},
+          Case{"9", "9."}, Case{"-", "-"}, Case{"", ""}}) {
+        EXPECT_EQ(ErrorBoxText(c.message), c.shown) << c.message;
+    }
+}
+
+TEST_F(WindowTest, AFailingHandlerShowsTheBoxAndOnlyItsRestIsSkipped) {
+    TfrmMain& form = Started();
+    bool afterThrow = false;
+    form.SetAboutDialog([&] {
+        throw std::runtime_error("Cannot open file about.bmp");
+        afterThrow = true;
+    });
+    form.mnAboutClick();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "Cannot open file about.bmp.");
+    EXPECT_FALSE(afterThrow);
+
+    form.GameState().Board[1][1] = 5;
+    Press(form, 1, 1);
+    EXPECT_TRUE(form.GameState().Selected);
+}
+
+TEST_F(WindowTest, NewGameDealsAndExitClosesTheWindow) {
+    TfrmMain& form = Started();
+    form.mnNewGameClick();
+    EXPECT_EQ(form.GameState().CountFreeCells(), Cols * Rows - BallsPerTurn);
+    EXPECT_EQ(form.StatusText(), "New game started.");
+    form.mnExitClick();
+    EXPECT_FALSE(form.isVisible());
+}
+
+}  // namespace
+}  // namespace tarvo

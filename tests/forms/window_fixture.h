@@ -1,0 +1,57 @@
+// A main window on fixture sheets, with the error box and the dialogs recorded instead of shown.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <memory>
+
+#include "forms/errorbox.h"
+#include "forms/main.h"
+#include "support/fixture_sheets.h"
+#include "support/recording.h"
+
+namespace tarvo::testing {
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(WriteFixtureSheets(QDir(dir.path())));
+        previousBox =
+            SetErrorBoxHandler([this](QWidget*, const QString& text) { boxes.push_back(text); });
+    }
+    void TearDown() override { SetErrorBoxHandler(previousBox); }
+
+    // A started window whose board holds only the given balls and no announced ones.
+    TfrmMain& Started(Waiter* waiter = nullptr) {
+        form =
+            std::make_unique<TfrmMain>(QDir(dir.path()), waiter != nullptr ? waiter : &fastWaiter);
+        form->SetAboutDialog([this] { ++aboutShown; });
+        form->SetGameOverDialog([this] { ++gameOverShown; });
+        form->show();
+        EXPECT_TRUE(form->FormActivate());
+        Game& game = form->GameState();
+        game.ClearBoard();
+        game.NextCount = 0;
+        game.Selected = false;
+        game.Random.Seed(1);
+        return *form;
+    }
+
+    QRgb CellPixel(int x, int y, QPoint offset = MarkerHole) const {
+        return form->Frame().Frame().pixel(CellOrigin(x, y) + offset);
+    }
+
+    QTemporaryDir dir;
+    ErrorBoxHandler previousBox;
+    std::vector<QString> boxes;
+    RecordingWaiter fastWaiter;
+    int aboutShown = 0;
+    int gameOverShown = 0;
+    std::unique_ptr<TfrmMain> form;
+};
+
+}  // namespace tarvo::testing

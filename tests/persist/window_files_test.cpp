@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <memory>
+#include <vector>
+
+#include "forms/errorbox.h"
+#include "forms/main.h"
+#include "persist/savegame.h"
+#include "support/recording.h"
+
+namespace tarvo {
+namespace {
+
+// Answers the file dialogs with prepared names and remembers what the window asked.
+struct ScriptedChooser : FileChooser {
+    struct Ask {
+        QString fileName;
+        QString defaultSuffix;
+        QString startDir;
+    };
+    std::vector<Ask> opens;
+    std::vector<Ask> saves;
+    QString answer;  // empty: the player cancels
+
+    QString ChooseOpenFile(QWidget*, const QString& fileName, const QString& suffix) override {
+        opens.push_back({fileName, suffix, {}});
+        return answer;
+    }
+    QString ChooseSaveFile(QWidget*, const QString& fileName, const QString& suffix,
+                           const QString& startDir) override {
+        saves.push_back({fileName, suffix, startDir});
+        return answer;
+    }
+};
+
+class WindowFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        previousBox =
+            SetErrorBoxHandler([this](QWidget*, const QString& text) { boxes.push_back(text); });
+        form = std::make_unique<TfrmMain>(QDir(TARVO_SOURCE_ASSETS), &waiter);
+        form->SetAboutDialog([] {});
+        form->SetGameOverDialog([] {});
+        form->SetFileChooser(&chooser);
+        form->show();
+        ASSERT_TRUE(form->FormActivate());
+    }
+    void TearDown() override { SetErrorBoxHandler(previousBox); }
+
+    QImage Picture() const { return form->Frame().Frame().copy(); }
+    QImage FreshPicture() {
+        form->ComposeFrame(Depth::Full);
+        return Picture();
+    }
+    QString Status() const { return form->StatusBar->currentMessage(); }
+
+    QTemporaryDir dir;
+    ErrorBoxHandler previousBox;
+    std::vector<QString> boxes;
+    testing::RecordingWaiter waiter;
+    ScriptedChooser chooser;
+    std::unique_ptr<TfrmMain> form;
+};
+
+TEST_F(WindowFilesTest, SaveThenLoadRestoresThePictureAndDropsTheSelection) {
+    Game& game = form->GameState();
+    game.Score = 1000;
+    game.RunsRemoved = 10;
+    const QImage saved = FreshPicture();
+    chooser.answer = dir.filePath("game.tvo");
+    const QString status = Status();
+    form->mnSaveClick();
+    ASSERT_EQ(chooser.saves.size(), 1u);
+    EXPECT_EQ(chooser.saves[0].fileName, "*.tvo");
+    EXPECT_EQ(chooser.saves[0].defaultSuffix, "tvo");
+    EXPECT_EQ(Status(), status);  // success is silent
+
+    form->mnNewGameClick();
+    game.Selected = true;
+    ASSERT_NE(FreshPicture(), saved);
+    const QString newGameStatus = Status();
+    form->mnLoadClick();
+    ASSERT_EQ(chooser.opens.size(), 1u);
+    EXPECT_EQ(chooser.opens[0].fileName, "*.tvo");
+    EXPECT_EQ(chooser.opens[0].defaultSuffix, "tvo");
+    EXPECT_EQ(game.Score, 1000u);
+    EXPECT_EQ(game.RunsRemoved, 10);
+    EXPECT_FALSE(game.Selected);
+    // The load itself repainted: no further composing is needed to see the saved game.
+    EXPECT_EQ(Picture(), saved);
+    EXPECT_EQ(Status(), newGameStatus);
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(WindowFilesTest, SaveDialogStartsInDocumentsThenWhereTheLastSaveWent) {
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QDir(documents).exists()) {
+        documents = QDir::homePath();
+    }
+    ASSERT_TRUE(QDir(dir.path()).mkdir("games"));
+    chooser.answer = dir.filePath("games/first.tvo");
+    form->mnSaveClick();
+    chooser.answer = dir.filePath("missing/second.tvo");
+    form->mnSaveClick();
+    EXPECT_EQ(Status(), "Save impossible!");
+    chooser.answer.clear();
+    form->mnSaveClick();
+
+    ASSERT_EQ(chooser.saves.size(), 3u);
+    EXPECT_EQ(chooser.saves[0].startDir, documents);
+    EXPECT_EQ(chooser.saves[1].startDir, dir.filePath("games"));
+    // A save that failed does not move the dialog.
+    EXPECT_EQ(chooser.saves[2].startDir, dir.filePath("games"));
+    EXPECT_TRUE(QFile::exists(dir.filePath("games/first.tvo")));
+}
+
+TEST_F(WindowFilesTest, LoadRepaintsWhetherChosenCancelledOrFailed) {
+    Game& game = form->GameState();
+    for (const QString& answer : {QString(), dir.filePath("missing.tvo")}) {
+        SCOPED_TRACE(answer.toStdString());
+        chooser.answer = answer;
+        const SavedGame before = CaptureGame(game);
+        // Changed behind the window's back: only a repaint shows it.
+        game.Score += 111;
+        const QImage stale = Picture();
+        const QString status = Status();
+        form->mnLoadClick();
+        EXPECT_NE(Picture(), stale);
+        EXPECT_EQ(Picture(), FreshPicture());
+        EXPECT_EQ(game.Score, before.Score + 111);
+        EXPECT_EQ(Status(), answer.isEmpty() ? status : "Load impossible!");
+    }
+}
+
+TEST_F(WindowFilesTest, LoadedRunsStayOnTheBoard) {
+    Game& game = form->GameState();
+    game.ClearBoard();
+    game.NextCount = 0;
+    for (int x = 0; x < 5; ++x) {
+        game.Board[x][4] = 7;
+    }
+    game.Score = 5;
+    chooser.answer = dir.filePath("run.tvo");
+    form->mnSaveClick();
+    form->mnNewGameClick();
+    form->mnLoadClick();
+    for (int x = 0; x < 5; ++x) {
+        EXPECT_EQ(game.Board[x][4], 7);
+    }
+    EXPECT_EQ(game.Score, 5u);
+    EXPECT_EQ(game.RunsRemoved, 0);
+}
+
+TEST_F(WindowFilesTest, RecordesOnlyShowsItsNotice) {
+    const SavedGame before = CaptureGame(form->GameState());
+    const QImage picture = FreshPicture();
+    form->mnRecordClick();
+    EXPECT_EQ(Status(), "Sorry.In this version this not avialable.");
+    EXPECT_EQ(FreshPicture(), picture);
+    EXPECT_EQ(EncodeImage(CaptureGame(form->GameState())), EncodeImage(before));
+    EXPECT_TRUE(chooser.opens.empty() && chooser.saves.empty());
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(WindowFilesTest, RecordStoreResetFailureGoesToTheErrorBoxOnly) {
+    QFile plain(dir.filePath("plain"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath("plain/cfg"));
+    form->ResetRecordStore();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(ErrorBoxText(boxes[0]), "Failed to set data for '1'.");
+
+    boxes.clear();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath("cfg"));
+    form->ResetRecordStore();
+    EXPECT_TRUE(boxes.empty());
+    QSettings store(dir.filePath("cfg/tarvo.conf"), QSettings::IniFormat);
+    EXPECT_EQ(store.allKeys(), (QStringList{"Recordes/1", "Recordes/2", "Recordes/3"}));
+}
+
+}  // namespace
+}  // namespace tarvo

@@ -1,0 +1,175 @@
+#include "tests/stress/fuzzchecks.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "engine/invariants.h"
+#include "persist/savegame.h"
+#include "render/frame.h"
+#include "tools/bot/bot.h"
+
+namespace tarvo::fuzz {
+
+namespace {
+
+void Require(bool holds, const std::string& what) {
+    if (!holds) {
+        std::fprintf(stderr, "broken: %s\n", what.c_str());
+        std::abort();
+    }
+}
+
+struct Quiet : Outward {
+    std::vector<std::string> statuses;
+    int gameOvers = 0;
+    void ShowStatus(const std::string& text) override { statuses.push_back(text); }
+    void PlayEffect(int) override {}
+    void ComposeFrame(Depth) override {}
+    void RestartMusic() override {}
+    void ShowGameOver() override { ++gameOvers; }
+};
+
+struct NoWait : Waiter {
+    void Wait(int) override {}
+};
+
+// One scratch folder for the whole run; each check rewrites its files.
+const QDir& Scratch() {
+    static QTemporaryDir dir;
+    static const QDir folder(dir.path());
+    return folder;
+}
+
+void WriteFile(const QString& path, const std::uint8_t* data, std::size_t size) {
+    QFile file(path);
+    Require(file.open(QIODevice::WriteOnly | QIODevice::Truncate), "cannot write scratch file");
+    Require(file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size)) ==
+                static_cast<qint64>(size),
+            "short write of scratch file");
+}
+
+std::vector<std::uint8_t> ReadFile(const QString& path) {
+    QFile file(path);
+    Require(file.open(QIODevice::ReadOnly), "cannot read scratch file");
+    const QByteArray all = file.readAll();
+    return {all.begin(), all.end()};
+}
+
+bool SameSavedPart(const Game& a, const Game& b) {
+    return EncodeImage(CaptureGame(a)) == EncodeImage(CaptureGame(b));
+}
+
+}  // namespace
+
+void CheckSavedGameBytes(const std::uint8_t* data, std::size_t size) {
+    const QString path = Scratch().filePath("fuzz.tvo");
+    WriteFile(path, data, size);
+
+    Quiet outward;
+    NoWait waiter;
+    Game game(outward, waiter);
+    game.Random.Seed(5);
+    game.NewGame();
+    game.Selected = true;
+    game.SelX = 2;
+    game.SelY = 3;
+    const Game before = game;
+    outward.statuses.clear();
+
+    if (!LoadGameFile(game, outward, path)) {
+        Require(outward.statuses == std::vector<std::string>{"Load impossible!"},
+                "a failed load did not say \"Load impossible!\" once");
+        Require(SameSavedPart(game, before) && game.Selected == before.Selected &&
+                    game.SelX == before.SelX && game.SelY == before.SelY,
+                "a failed load changed the game");
+        return;
+    }
+    Require(outward.statuses.empty(), "a good load showed a message");
+    if (const auto broken = CheckGameState(game)) {
+        Require(false, "loaded game: " + *broken);
+    }
+
+    // Saved and loaded again, it comes back to the same bytes.
+    const QString again = Scratch().filePath("again.tvo");
+    Require(SaveGameFile(game, outward, again), "the loaded game could not be saved");
+    const std::vector<std::uint8_t> first = ReadFile(again);
+    Game reloaded(outward, waiter);
+    Require(LoadGameFile(reloaded, outward, again), "a saved game did not load");
+    Require(SameSavedPart(reloaded, game), "a saved game loaded as another game");
+    Require(SaveGameFile(reloaded, outward, again), "the reloaded game could not be saved");
+    Require(ReadFile(again) == first, "save, load and save gave other bytes");
+
+    // The game plays on from there: a few turns of the bot, checked after each.
+    Bot bot(size);
+    TurnChecker turns;
+    turns.Start(game);
+    for (int move = 0; move < 4; ++move) {
+        const auto chosen = bot.ChooseMove(game);
+        if (!chosen) {
+            break;
+        }
+        const int gameOvers = outward.gameOvers;
+        game.HandleCellClick(chosen->fromX, chosen->fromY, MouseButton::Left);
+        game.HandleCellClick(chosen->toX, chosen->toY, MouseButton::Left);
+        Require(!game.Selected, "a reachable cell was refused in a loaded game");
+        if (const auto broken = CheckGameState(game)) {
+            Require(false, "after a turn of a loaded game: " + *broken);
+        }
+        if (outward.gameOvers != gameOvers) {
+            turns.Start(game);  // a new game follows the last turn
+        } else if (const auto turn = turns.CheckTurn(game, false)) {
+            Require(false, "after a turn of a loaded game: " + *turn);
+        }
+    }
+}
+
+void CheckPatternSheetBytes(const std::uint8_t* data, std::size_t size) {
+    const QDir& folder = Scratch();
+    // The good pictures come from the game's own assets, copied once.
+    static const bool copied = [&] {
+        for (const char* name : {NumberFile, BackFile}) {
+            const QString target = folder.filePath(name);
+            QFile::remove(target);
+            Require(QFile::copy(QStringLiteral(TARVO_ASSET_DIR "/") + name, target),
+                    std::string("cannot copy ") + name);
+        }
+        return true;
+    }();
+    (void)copied;
+    WriteFile(folder.filePath(PatternFile), data, size);
+
+    Quiet outward;
+    NoWait waiter;
+    Game game(outward, waiter);
+    game.Random.Seed(9);
+    game.NewGame();
+    game.Selected = true;
+    game.SelX = game.NextBalls[0].X;
+    game.SelY = game.NextBalls[0].Y;
+    Renderer renderer(game);
+    try {
+        renderer.SetUpSheets(folder);
+    } catch (const SheetError& e) {
+        Require(e.File().endsWith(PatternFile), "the error names " + e.File().toStdString());
+        const std::string message = e.what();
+        Require(
+            message == "Bitmap image is not valid" || message.rfind("Cannot open file ", 0) == 0,
+            "unclear error: " + message);
+        Require(!renderer.SheetsReady(), "a failed set-up left the sheets ready");
+        return;
+    }
+    Require(renderer.SheetsReady(), "a set-up that did not throw left no sheets");
+    renderer.ComposeFrame(Depth::Full);
+    renderer.ComposeFrame(Depth::Board);
+    Require(renderer.Frame().size() == QSize(GameParams::ClientWidth, GameParams::ClientHeight),
+            "the frame is not the client area");
+}
+
+}  // namespace tarvo::fuzz

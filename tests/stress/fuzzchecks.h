@@ -1,0 +1,19 @@
+// What must hold when anything at all is fed to the game's readers. The fuzz targets call these
+// with the fuzzer's bytes; the corpus test calls them with every kept input. A broken promise
+// prints what broke and aborts, which both the fuzzer and the test report as a failure.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace tarvo::fuzz {
+
+// The bytes as a saved-game file: "Load impossible!" with the game untouched, or a game that
+// passes the invariant checks, plays on, and saves and loads again to the same bytes.
+void CheckSavedGameBytes(const std::uint8_t* data, std::size_t size);
+
+// The bytes as pattern.bmp beside good pictures: a clear error naming the file, or sheets that
+// compose a whole frame.
+void CheckPatternSheetBytes(const std::uint8_t* data, std::size_t size);
+
+}  // namespace tarvo::fuzz
