@@ -36,6 +36,8 @@ std::string FindSoundFont() {
 }  // namespace
 
 AudioDevice::AudioDevice() {
+    // Ctrl+C and SIGTERM must still end the game: SDL would turn them into events nobody reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (!TryOpen()) {
         // No sound card: go on with the silent driver, whatever the environment asked for.
         std::fprintf(stderr, "tarvo: no audio output (%s); playing silently\n", SDL_GetError());
@@ -47,6 +49,13 @@ AudioDevice::AudioDevice() {
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     }
     if (open_) {
+        // Every rewind reloads the soundfont with the tune. The small General MIDI set takes
+        // tens of milliseconds; a large one installed as the system default takes seconds,
+        // and the game would freeze at each new game.
+        std::error_code error;
+        if (std::filesystem::is_regular_file(PreferredSoundFont, error)) {
+            Mix_SetSoundFonts(PreferredSoundFont);
+        }
         const char* driver = SDL_GetCurrentAudioDriver();
         driver_ = driver != nullptr ? driver : "";
         soundFont_ = FindSoundFont();

@@ -22,6 +22,9 @@ public:
     const std::string& SoundFont() const { return soundFont_; }
 
     static constexpr const char* SilentDriver = "dummy";
+    // Used when installed, whatever the system's default soundfont is; the force hint of SDL's
+    // mixer (SDL_FORCE_SOUNDFONTS with SDL_SOUNDFONTS) still overrides it.
+    static constexpr const char* PreferredSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
 private:
     bool TryOpen();

@@ -41,7 +41,11 @@ void EffectsPlayer::PlayEffect(int id) {
     if (!slot.tried) {
         slot.tried = true;
         const std::filesystem::path file = assetDir_ / FileName(id);
-        slot.chunk = Mix_LoadWAV(file.c_str());
+        // Closed here rather than by the mixer, which leaks the stream when the file is broken.
+        if (SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb")) {
+            slot.chunk = Mix_LoadWAV_RW(source, 0);
+            SDL_RWclose(source);
+        }
         if (slot.chunk == nullptr) {
             std::fprintf(stderr, "tarvo: cannot play %s: %s\n", file.c_str(), SDL_GetError());
         }

@@ -1,5 +1,7 @@
 #include "engine/game.h"
 
+#include <limits>
+
 namespace tarvo {
 
 using namespace GameParams;
@@ -252,8 +254,15 @@ void Game::RemoveRuns() {
                     continue;
                 }
                 outward_.PlayEffect(Effect::Point);
-                ++RunsRemoved;
-                Score += static_cast<std::uint32_t>(length - MinRun + 1) * 100u;
+                // A counter at its top stays there: wrapping round would make it fall, and a
+                // loaded game can start anywhere.
+                if (RunsRemoved < std::numeric_limits<std::int32_t>::max()) {
+                    ++RunsRemoved;
+                }
+                const auto points = static_cast<std::uint32_t>(length - MinRun + 1) * 100u;
+                Score = Score > std::numeric_limits<std::uint32_t>::max() - points
+                            ? std::numeric_limits<std::uint32_t>::max()
+                            : Score + points;
                 ClearRun(x, y, d, length);
             }
         }

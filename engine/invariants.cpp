@@ -1,5 +1,7 @@
 #include "engine/invariants.h"
 
+#include <limits>
+
 namespace tarvo {
 
 using namespace GameParams;
@@ -87,18 +89,23 @@ std::optional<std::string> TurnChecker::CheckTurn(const Game& game, bool gameOve
     }
     const std::int32_t newRuns = game.RunsRemoved - runsBefore;
     const std::uint32_t gained = game.Score - scoreBefore;
+    // A counter at its top no longer counts, so it tells nothing about this turn.
+    const bool scoreAtTop = game.Score == std::numeric_limits<std::uint32_t>::max();
+    const bool runsAtTop = game.RunsRemoved == std::numeric_limits<std::int32_t>::max();
     // Every run scores at least a run of MinRun; no run, no points.
-    if (gained < static_cast<std::uint32_t>(newRuns) * 100u || (newRuns == 0 && gained != 0)) {
+    if (!scoreAtTop && !runsAtTop &&
+        (gained < static_cast<std::uint32_t>(newRuns) * 100u || (newRuns == 0 && gained != 0))) {
         return std::to_string(newRuns) + " runs scored " + std::to_string(gained) + " points";
     }
     // The moved ball keeps the count; the landed balls add to it, removed runs take away.
     const int expected = ballsBefore + announcedBefore;
-    if (newRuns == 0 && balls_ != expected) {
+    const bool anyRun = newRuns > 0 || (runsAtTop && gained > 0);
+    if (!runsAtTop && !anyRun && balls_ != expected) {
         return "no run removed, yet the board went from " + std::to_string(ballsBefore) +
                " balls and " + std::to_string(announcedBefore) + " announced to " +
                std::to_string(balls_) + " balls";
     }
-    if (newRuns > 0 && balls_ > expected - MinRun) {
+    if (balls_ > (anyRun ? expected - MinRun : expected)) {
         return std::to_string(newRuns) + " runs removed, yet the board went from " +
                std::to_string(ballsBefore) + " balls and " + std::to_string(announcedBefore) +
                " announced to " + std::to_string(balls_) + " balls";

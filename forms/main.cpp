@@ -15,7 +15,9 @@
 #include <QTime>
 #include <QTimer>
 
+#include "forms/about.h"
 #include "forms/errorbox.h"
+#include "forms/gameover.h"
 #include "forms/version.h"
 #include "persist/records.h"
 #include "persist/savegame.h"
@@ -249,11 +251,19 @@ void TfrmMain::ShowGameOver() {
 }
 
 void TfrmMain::AboutDialog() {
-    // The About dialog: filled in by the dialogs layer.
+    {
+        // A fresh dialog for every showing, gone once it closes.
+        TfrmAbout about(assetDir_.filePath(QString::fromLatin1(TfrmAbout::PictureFile)), this);
+        PlayEffect(Effect::About);
+        about.exec();
+    }
+    ComposeFrame(Depth::Full);
 }
 
 void TfrmMain::GameOverDialog() {
-    // The Game Over dialog: filled in by the dialogs layer.
+    TfrmGameOver over(assetDir_.filePath(QString::fromLatin1(TfrmGameOver::PictureFile)), this);
+    PlayEffect(Effect::GameOver);
+    over.exec();
 }
 
 void TfrmMain::mnNewGameClick() {

@@ -30,6 +30,48 @@ QImage MaskKeyColor(const QImage& sheet) {
     return masked;
 }
 
+std::uint32_t LittleEndianAt(const QByteArray& bytes, qsizetype offset, int size) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < size; ++i) {
+        value |= static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[offset + i]))
+                 << (8 * i);
+    }
+    return value;
+}
+
+// The image reader takes a cut-off bitmap and fills the missing rows itself; an uncompressed
+// bitmap must hold every row its header promises.
+bool PixelRowsComplete(const QByteArray& bytes) {
+    constexpr qsizetype InfoHeaderEnd = 34;
+    if (bytes.size() < InfoHeaderEnd || !bytes.startsWith("BM")) {
+        return true;  // the reader judges what it cannot size
+    }
+    const std::uint32_t pixelsAt = LittleEndianAt(bytes, 10, 4);
+    const std::uint32_t headerSize = LittleEndianAt(bytes, 14, 4);
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+    std::uint32_t bitCount = 0;
+    std::uint32_t compression = 0;
+    if (headerSize == 12) {
+        width = static_cast<std::int16_t>(LittleEndianAt(bytes, 18, 2));
+        height = static_cast<std::int16_t>(LittleEndianAt(bytes, 20, 2));
+        bitCount = LittleEndianAt(bytes, 24, 2);
+    } else {
+        width = static_cast<std::int32_t>(LittleEndianAt(bytes, 18, 4));
+        height = static_cast<std::int32_t>(LittleEndianAt(bytes, 22, 4));
+        bitCount = LittleEndianAt(bytes, 28, 2);
+        compression = LittleEndianAt(bytes, 30, 4);
+    }
+    constexpr std::uint32_t Uncompressed = 0;
+    constexpr std::uint32_t BitFields = 3;
+    if ((compression != Uncompressed && compression != BitFields) || width <= 0) {
+        return true;
+    }
+    const std::int64_t rowBytes = (width * bitCount + 31) / 32 * 4;
+    return static_cast<std::int64_t>(pixelsAt) + rowBytes * (height < 0 ? -height : height) <=
+           static_cast<std::int64_t>(bytes.size());
+}
+
 }  // namespace
 
 Renderer::Renderer(const Game& game) : game_(game) {
@@ -42,9 +84,10 @@ QImage Renderer::LoadBitmap(const QString& path, QSize minSize) {
     if (!file.open(QIODevice::ReadOnly)) {
         throw SheetError("Cannot open file " + path.toStdString(), path);
     }
+    const QByteArray bytes = file.readAll();
     QImage image;
-    if (!image.loadFromData(file.readAll(), "BMP") || image.width() < minSize.width() ||
-        image.height() < minSize.height()) {
+    if (!PixelRowsComplete(bytes) || !image.loadFromData(bytes, "BMP") ||
+        image.width() < minSize.width() || image.height() < minSize.height()) {
         throw SheetError("Bitmap image is not valid", path);
     }
     return image.convertToFormat(QImage::Format_RGB32);

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <QTemporaryDir>
+
 #include "tools/replay/script.h"
 
 namespace tarvo::replay {
@@ -131,6 +133,34 @@ TEST(ScriptTest, TheReportIsJsonWithOneKeyPerLine) {
     // Braces on lines of their own, then one line per key.
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 9);
     EXPECT_NE(text.find("\n  \"selected\": true,\n"), std::string::npos);
+}
+
+TEST(ScriptTest, SaveAndLoadLinesGoThroughTheGameFiles) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string saved = dir.filePath("a.tvo").toStdString();
+    const std::string played = Press(4, 4) + Press(4, 6) + Press(6, 1);
+    const ordered_json atSave = MustReplay(played);
+
+    const ordered_json report =
+        MustReplay(played + "save " + saved + "\nnew\nload " + saved + "\nload " +
+                   dir.filePath("missing.tvo").toStdString() + "\nsave " +
+                   dir.filePath("no/such/b.tvo").toStdString() + "\n");
+    for (const char* key : {"board", "next", "score", "runs"}) {
+        EXPECT_EQ(report[key], atSave[key]) << key;
+    }
+    EXPECT_EQ(atSave["selected"], true);
+    EXPECT_EQ(report["selected"], false);
+    const auto& events = report["events"];
+    ASSERT_GE(events.size(), 4u);
+    EXPECT_EQ(events[events.size() - 4], ordered_json::parse(R"(["effect", 3])"));
+    EXPECT_EQ(events[events.size() - 3], ordered_json::parse(R"(["status", "New game started."])"));
+    EXPECT_EQ(events[events.size() - 2], ordered_json::parse(R"(["status", "Load impossible!"])"));
+    EXPECT_EQ(events[events.size() - 1], ordered_json::parse(R"(["status", "Save impossible!"])"));
+
+    const auto bad = ParseScript("save\nload a b\n");
+    ASSERT_TRUE(std::holds_alternative<ScriptError>(bad));
+    EXPECT_EQ(std::get<ScriptError>(bad).Text(), "line 1: expected \"save PATH\"");
 }
 
 }  // namespace

@@ -30,6 +30,10 @@ TEST(CorpusTest, EveryKeptSavedGameInputKeepsItsPromise) {
     EXPECT_GT(ReplayFolder("savegame", fuzz::CheckSavedGameBytes), 0);
 }
 
+TEST(CorpusTest, EveryKeptScriptInputKeepsItsPromise) {
+    EXPECT_GT(ReplayFolder("script", fuzz::CheckScriptBytes), 0);
+}
+
 TEST(CorpusTest, EveryKeptSheetInputKeepsItsPromise) {
     EXPECT_GT(ReplayFolder("sheet", fuzz::CheckPatternSheetBytes), 0);
 }

@@ -1,5 +1,6 @@
 #include "tests/stress/fuzzchecks.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include "persist/savegame.h"
 #include "render/frame.h"
 #include "tools/bot/bot.h"
+#include "tools/replay/script.h"
 
 namespace tarvo::fuzz {
 
@@ -128,6 +130,37 @@ void CheckSavedGameBytes(const std::uint8_t* data, std::size_t size) {
             Require(false, "after a turn of a loaded game: " + *turn);
         }
     }
+}
+
+void CheckScriptBytes(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    auto parsed = replay::ParseScript(text);
+    if (const auto* error = std::get_if<replay::ScriptError>(&parsed)) {
+        const auto lines = std::count(text.begin(), text.end(), '\n') + 1;
+        Require(
+            error->line >= 1 && error->line <= lines,
+            "the error names line " + std::to_string(error->line) + " of " + std::to_string(lines));
+        Require(!error->message.empty(), "an empty error message");
+        Require(error->Text().find_first_of("\r\n") == std::string::npos,
+                "the error is not one line: " + error->Text());
+        return;
+    }
+    replay::EventLog log;
+    Game game(log, log);
+    game.Random.Seed(1);
+    game.NewGame();
+    replay::Session session{game, log};
+    for (const auto& step : std::get<replay::Script>(parsed).steps) {
+        const std::optional<std::string> failed = step.action(session);
+        if (const auto broken = CheckGameState(game)) {
+            Require(false, "after script line " + std::to_string(step.line) + ": " + *broken);
+        }
+        if (failed) {
+            break;
+        }
+    }
+    const std::string report = replay::FormatReport(replay::DescribeState(game, log));
+    Require(nlohmann::json::accept(report), "the report is not JSON: " + report);
 }
 
 void CheckPatternSheetBytes(const std::uint8_t* data, std::size_t size) {

@@ -12,6 +12,10 @@ namespace tarvo::fuzz {
 // passes the invariant checks, plays on, and saves and loads again to the same bytes.
 void CheckSavedGameBytes(const std::uint8_t* data, std::size_t size);
 
+// The bytes as a tarvo-replay script: a one-line error naming a line of the script, or a script
+// whose every step leaves a sound game and whose report is JSON.
+void CheckScriptBytes(const std::uint8_t* data, std::size_t size);
+
 // The bytes as pattern.bmp beside good pictures: a clear error naming the file, or sheets that
 // compose a whole frame.
 void CheckPatternSheetBytes(const std::uint8_t* data, std::size_t size);

@@ -149,6 +149,34 @@ TEST_F(InvariantsTest, ARealTurnPasses) {
     EXPECT_EQ(turns.CheckTurn(game, false), std::nullopt);
 }
 
+TEST_F(InvariantsTest, CountersAtTheirTopStayThereWhenARunIsRemoved) {
+    // Counters a loaded file can set: a run must not wrap them round to small numbers.
+    const struct {
+        std::uint32_t score;
+        std::int32_t runs;
+        std::uint32_t scoreAfter;
+        std::int32_t runsAfter;
+    } cases[] = {
+        {0xFFFFFFFFu, 0x7FFFFFFF, 0xFFFFFFFFu, 0x7FFFFFFF},
+        {0xFFFFFFFFu - 50, 7, 0xFFFFFFFFu, 8},
+        {0xFFFFFFFFu - 100, -10, 0xFFFFFFFFu, -9},
+    };
+    for (const auto& c : cases) {
+        game.ClearBoard();
+        for (int x = 0; x < 3; ++x) {
+            game.Board[x][0] = 4;
+        }
+        game.Score = c.score;
+        game.RunsRemoved = c.runs;
+        TurnChecker turns;
+        turns.Start(game);
+        game.RemoveRuns();
+        EXPECT_EQ(game.Score, c.scoreAfter);
+        EXPECT_EQ(game.RunsRemoved, c.runsAfter);
+        EXPECT_EQ(game.Board[0][0], 0);
+    }
+}
+
 TEST(BotTest, PlaysWholeGamesThatRemoveRunsAndBreakNothing) {
     const BotReport report = PlayBotGames(40, 11);
     EXPECT_EQ(report.failure, std::nullopt)

@@ -3,6 +3,10 @@
 #include <charconv>
 #include <span>
 
+#include <QFile>
+
+#include "persist/savegame.h"
+
 namespace tarvo::replay {
 
 namespace {
@@ -58,9 +62,32 @@ std::variant<Action, std::string> ReadNew(Words) {
     });
 }
 
+QString FileName(std::string_view word) {
+    // Names are bytes on this system; decodeName keeps any that are not UTF-8.
+    return QFile::decodeName(QByteArray(word.data(), static_cast<qsizetype>(word.size())));
+}
+
+// The menu commands "Save game" and "Load game" with the file already chosen. A failure is the
+// game's own status message, and the script goes on, as the player would.
+std::variant<Action, std::string> ReadSave(Words args) {
+    return Action([path = FileName(args[0])](Session& s) -> std::optional<std::string> {
+        SaveGameFile(s.game, s.log, path);
+        return std::nullopt;
+    });
+}
+
+std::variant<Action, std::string> ReadLoad(Words args) {
+    return Action([path = FileName(args[0])](Session& s) -> std::optional<std::string> {
+        LoadGameFile(s.game, s.log, path);
+        return std::nullopt;
+    });
+}
+
 const Command Commands[] = {
     {"press", "press X Y BUTTON", 3, ReadPress},
     {"new", "new", 0, ReadNew},
+    {"save", "save PATH", 1, ReadSave},
+    {"load", "load PATH", 1, ReadLoad},
 };
 
 std::vector<std::string_view> SplitWords(std::string_view line) {

@@ -1,0 +1,34 @@
+#include "forms/about.h"
+
+#include <QToolButton>
+
+namespace tarvo {
+
+namespace {
+
+// A generic sans-serif stands in for the Windows face the layout was drawn with.
+QFont SansSerif(int pixelSize) {
+    QFont font(QStringLiteral("sans-serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+}  // namespace
+
+// Laid out in the main window's pixels, like the main window itself, so it is not rescaled.
+TfrmAbout::TfrmAbout(const QString& picturePath, QWidget* parent)
+    : PictureDialog(picturePath, parent) {
+    setFont(SansSerif(10));
+
+    SpeedButton1->setText(QStringLiteral("Ok"));
+    SpeedButton1->setFont(SansSerif(11));
+    QPalette caption = SpeedButton1->palette();
+    caption.setColor(QPalette::ButtonText, Qt::yellow);
+    SpeedButton1->setPalette(caption);
+
+    Arrange(QSize(345, 215), QRect(0, 0, 345, 217), QRect(136, 182, 92, 20));
+    FitCaption();
+}
+
+}  // namespace tarvo

@@ -1,0 +1,17 @@
+// The About dialog: the game's picture with an "Ok" button, shown at start-up and from the menu.
+#pragma once
+
+#include "forms/picturedialog.h"
+
+namespace tarvo {
+
+class TfrmAbout : public PictureDialog {
+    Q_OBJECT
+
+public:
+    explicit TfrmAbout(const QString& picturePath, QWidget* parent = nullptr);
+
+    static constexpr const char* PictureFile = "about.bmp";
+};
+
+}  // namespace tarvo

@@ -1,0 +1,23 @@
+// The Game Over dialog: a picture with a large "Game Over" button, shown when a game ends.
+#pragma once
+
+#include <optional>
+
+#include "forms/picturedialog.h"
+
+namespace tarvo {
+
+class TfrmGameOver : public PictureDialog {
+    Q_OBJECT
+
+public:
+    // The layout and fonts are drawn for 120 dots per inch and scaled to dpi (the screen's by
+    // default); the picture keeps its size.
+    explicit TfrmGameOver(const QString& picturePath, QWidget* parent = nullptr,
+                          std::optional<qreal> dpi = std::nullopt);
+
+    static constexpr qreal LayoutDpi = 120.0;
+    static constexpr const char* PictureFile = "gameover.bmp";
+};
+
+}  // namespace tarvo

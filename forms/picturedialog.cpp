@@ -1,0 +1,108 @@
+#include "forms/picturedialog.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QScreen>
+#include <QToolButton>
+
+#include "render/frame.h"
+
+namespace tarvo {
+
+namespace {
+
+QScreen* ScreenOf(const QWidget* widget) {
+    if (widget != nullptr && widget->screen() != nullptr) {
+        return widget->screen();
+    }
+    return QGuiApplication::primaryScreen();
+}
+
+}  // namespace
+
+qreal ScreenDpi(const QWidget* parent) {
+    const QScreen* screen = ScreenOf(parent);
+    return screen != nullptr ? screen->logicalDotsPerInchY() : 96.0;
+}
+
+PictureDialog::PictureDialog(const QString& picturePath, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      Image1(new QLabel(this)),
+      SpeedButton1(new QToolButton(this)) {
+    setWindowTitle(QStringLiteral("Tarvo!"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+
+    QPalette face = palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    setPalette(face);
+    setAutoFillBackground(true);
+
+    // Natural size from the top-left corner: the label's box clips what does not fit.
+    try {
+        Image1->setPixmap(QPixmap::fromImage(Renderer::LoadBitmap(picturePath, QSize(1, 1))));
+        Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        hasPicture_ = true;
+    } catch (const SheetError& e) {
+        QString text = QString::fromLocal8Bit(e.what());
+        if (!text.contains(e.File())) {
+            text += QStringLiteral(": ") + e.File();
+        }
+        Image1->setText(text);
+        Image1->setWordWrap(true);
+        Image1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        Image1->setMargin(8);
+    }
+    Image1->setScaledContents(false);
+
+    // A flat button that never takes the keyboard, so Enter, Escape and space reach the dialog.
+    SpeedButton1->setAutoRaise(true);
+    SpeedButton1->setFocusPolicy(Qt::NoFocus);
+    SpeedButton1->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    connect(SpeedButton1, &QToolButton::clicked, this, &PictureDialog::SpeedButton1Click);
+}
+
+void PictureDialog::SpeedButton1Click() {
+    accept();
+}
+
+void PictureDialog::Arrange(QSize client, QRect image, QRect button) {
+    Image1->setGeometry(image);
+    SpeedButton1->setGeometry(button);
+    setFixedSize(client);
+
+    const QScreen* screen = ScreenOf(parentWidget());
+    if (screen != nullptr) {
+        QRect placed(QPoint(), client);
+        placed.moveCenter(screen->geometry().center());
+        move(placed.topLeft());
+    }
+}
+
+void PictureDialog::FitCaption() {
+    QFont font = SpeedButton1->font();
+    const int room = SpeedButton1->width() - 8;
+    int size = font.pixelSize();
+    while (size > 8 && QFontMetrics(font).horizontalAdvance(SpeedButton1->text()) > room) {
+        font.setPixelSize(--size);
+    }
+    SpeedButton1->setFont(font);
+}
+
+void PictureDialog::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+        case Qt::Key_Space:
+            accept();
+            return;
+        default:
+            event->ignore();
+    }
+}
+
+}  // namespace tarvo

@@ -1,0 +1,45 @@
+// What the About and Game Over dialogs share: a picture shown at its natural size, one flat
+// button over it, and the ways to close the dialog (the button, Enter, Escape, space, the close
+// box).
+#pragma once
+
+#include <QDialog>
+#include <QImage>
+
+class QLabel;
+class QToolButton;
+
+namespace tarvo {
+
+class PictureDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    // Reads the picture from picturePath. One that cannot be read leaves the dialog usable: its
+    // place shows why, and the button still closes it. The dialog opens on the screen of parent,
+    // or on the primary screen without one.
+    PictureDialog(const QString& picturePath, QWidget* parent);
+
+    QLabel* Image1;
+    QToolButton* SpeedButton1;
+
+    bool HasPicture() const { return hasPicture_; }
+    void SpeedButton1Click();
+
+protected:
+    // Gives the client area, the picture's box and the button their places, then centres the
+    // dialog on its screen.
+    void Arrange(QSize client, QRect image, QRect button);
+    // Shrinks the button's font until its caption fits the button, so it stays readable with a
+    // substitute face that runs wider than the one the layout was made for.
+    void FitCaption();
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool hasPicture_ = false;
+};
+
+// The logical dots per inch of the screen a dialog with this parent opens on.
+qreal ScreenDpi(const QWidget* parent);
+
+}  // namespace tarvo
