@@ -27,16 +27,18 @@ fail() {
     exit 1
 }
 
-# The About dialog covers the counters at start; Escape closes it and does nothing to the main
-# window. Each round waits a little: the window takes a moment to appear and paint.
+# The modal About dialog opens over the window at start and blocks its close box; Escape closes
+# the dialog and does nothing to the main window. Done when the main window is the only one
+# left and shows the frame. Each round waits a little: windows take a moment to appear and paint.
 shown=
 for _ in $(seq 1 100); do
     kill -0 "$game" 2>/dev/null || fail "the game ended before showing its first frame"
     windows=$(xdotool search --onlyvisible --pid "$game" 2>/dev/null)
-    if [ -n "$windows" ]; then
-        # shellcheck disable=SC2086
-        shown=$("$probe" frame "$prefix/share/tarvo" $windows) && break
+    count=$(echo "$windows" | grep -c .)
+    if [ "$count" -eq 1 ]; then
+        shown=$("$probe" frame "$prefix/share/tarvo" "$windows") && break
         shown=
+    elif [ "$count" -gt 1 ]; then
         xdotool key Escape
     fi
     sleep 0.2
