@@ -46,10 +46,17 @@ done
 [ -n "$shown" ] || fail "the first frame never appeared"
 echo "first frame shown in window $shown"
 
-"$probe" close "$shown" || fail "could not ask the window to close"
-# Bounded so a game that ignores the close box fails the test instead of hanging it.
+# The About dialog may still be on its way when the frame shows, and a window under it ignores
+# the close box: close whatever dialog is up, then ask again, until the game ends (bounded, so a
+# game that ignores the close box fails the test instead of hanging it).
 for _ in $(seq 1 100); do
     kill -0 "$game" 2>/dev/null || break
+    count=$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | grep -c .)
+    if [ "$count" -gt 1 ]; then
+        xdotool key Escape
+    else
+        "$probe" close "$shown" || fail "could not ask the window to close"
+    fi
     sleep 0.2
 done
 kill -0 "$game" 2>/dev/null && fail "the game did not end on close"
