@@ -48,6 +48,11 @@ void GameAudio::CheckMusic() {
 }
 
 void GameAudio::ChooseMusic(const std::filesystem::path& file) {
+    // The synth would fail with a text about an unrelated configuration file.
+    if (device_.IsOpen() && device_.SoundFont().empty()) {
+        throw std::runtime_error("Cannot open music file \"" + file.string() +
+                                 "\": no MIDI soundfont is installed");
+    }
     player_.Open(file);
     player_.Play();
 }

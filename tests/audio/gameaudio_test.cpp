@@ -118,6 +118,7 @@ TEST_P(ShortageTest, LeavesASilentGameWithOneMessage) {
     const auto folder = TestFolder();
     WriteMidi(folder / GameAudio::DefaultTune, {0.5});
     WriteSquareWav(folder / "newgame.wav", 1000, 0.1);
+    WriteMidi(folder / "picked.mid", {0.5});
     if (GetParam().removeTune) {
         std::filesystem::remove(folder / GameAudio::DefaultTune);
     }
@@ -141,6 +142,15 @@ TEST_P(ShortageTest, LeavesASilentGameWithOneMessage) {
         audio.StopMusic();
         audio.RestartMusic();
         audio.PlayEffect(Effect::NewGame);
+        if (GetParam().forceMissingSoundFont) {
+            try {
+                audio.ChooseMusic(folder / "picked.mid");
+                ADD_FAILURE() << "a tune opened with no soundfont";
+            } catch (const std::runtime_error& error) {
+                EXPECT_NE(std::string(error.what()).find("soundfont"), std::string::npos)
+                    << error.what();
+            }
+        }
     }
     if (std::filesystem::exists(recordingFile)) {
         DiskRecording silence(folder);
