@@ -1,6 +1,6 @@
 # Installing the game and its desktop integration, and the Debian package built from that.
 
-set(TARVO_APP_ID example.tarvo.Tarvo)
+set(TARVO_APP_ID example.tarvo.Tarvo CACHE INTERNAL "The id of the desktop entry, icons and metadata")
 set(TARVO_HOMEPAGE_URL "https://tarvo.example/" CACHE STRING "The game's home page")
 set(TARVO_SCREENSHOT_URL "${TARVO_HOMEPAGE_URL}docs/screenshot.png"
     CACHE STRING "Where docs/screenshot.png is published")

@@ -122,7 +122,7 @@ void Game::FindPath(int tx, int ty) {
         }
     }
     WaveMap[tx][ty] = WaveFront;
-    int wave = WaveBlocked;
+    int wave = WaveTarget - 1;  // the first pass marks the target itself
     bool expanded = true;
     while (expanded) {
         ++wave;

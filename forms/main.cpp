@@ -189,6 +189,9 @@ void TfrmMain::PaintClient() {
         composing_ = false;
     }
     QPainter painter(client_);
+    // On a high-density screen each frame pixel becomes a square of device pixels: whole
+    // blocks, never blurred between neighbours.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(0, 0, renderer_.Frame());
 }
 

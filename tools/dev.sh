@@ -22,7 +22,7 @@ packages=(
     qt6-base-dev libsdl2-mixer-dev timgm6mb-soundfont
     libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
     xvfb xauth xdotool x11-apps imagemagick fonts-dejavu-core
-    desktop-file-utils appstream
+    desktop-file-utils appstream file libx11-dev
 )
 
 missing=()

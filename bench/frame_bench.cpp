@@ -1,0 +1,57 @@
+// Frame composition at both depths with the game's own sheets, as the window asks for them.
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+
+#include "render/frame.h"
+
+namespace {
+
+using namespace tarvo;
+
+struct Silent : Outward, Waiter {
+    void ShowStatus(const std::string&) override {}
+    void PlayEffect(int) override {}
+    void ComposeFrame(Depth) override {}
+    void RestartMusic() override {}
+    void ShowGameOver() override {}
+    void Wait(int) override {}
+};
+
+void ComposeAt(benchmark::State& state, Depth depth) {
+    Silent silent;
+    Game game(silent, silent);
+    game.Random.Seed(2024);
+    game.NewGame();
+    // A half-full board with a selection: every kind of sprite is drawn.
+    while (game.CountFreeCells() > 40) {
+        game.ChooseNextBalls(GameParams::BallsPerTurn);
+        game.CommitNextBalls();
+    }
+    game.ChooseNextBalls(GameParams::BallsPerTurn);
+    game.Selected = true;
+    game.Score = 123456;
+    game.RunsRemoved = 789;
+    Renderer renderer(game);
+    try {
+        renderer.SetUpSheets(QDir(QStringLiteral(TARVO_SOURCE_ASSETS)));
+    } catch (const SheetError& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    for (auto _ : state) {
+        renderer.ComposeFrame(depth);
+        benchmark::DoNotOptimize(renderer.Frame().constBits());
+    }
+}
+
+void BM_ComposeFrameBoard(benchmark::State& state) {
+    ComposeAt(state, Depth::Board);
+}
+void BM_ComposeFrameFull(benchmark::State& state) {
+    ComposeAt(state, Depth::Full);
+}
+BENCHMARK(BM_ComposeFrameBoard);
+BENCHMARK(BM_ComposeFrameFull);
+
+}  // namespace

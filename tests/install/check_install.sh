@@ -1,0 +1,51 @@
+#!/bin/sh
+# Every file a desktop needs from an install: the game, its assets, the entry, the icons at
+# their sizes and the metadata.
+#   check_install.sh <prefix> <app id>
+set -u
+prefix=$1
+id=$2
+failed=0
+
+need() {
+    if [ ! -s "$prefix/$1" ]; then
+        echo "missing or empty: $1" >&2
+        failed=1
+    fi
+}
+
+[ -x "$prefix/bin/tarvo" ] || { echo "bin/tarvo is not an executable" >&2; failed=1; }
+for f in back.bmp pattern.bmp number.bmp about.bmp gameover.bmp \
+    error.wav point.wav newgame.wav gameover.wav about.wav click.wav record.wav \
+    Dravvel_friends.mid; do
+    need "share/tarvo/$f"
+done
+need "share/applications/$id.desktop"
+need "share/metainfo/$id.metainfo.xml"
+need share/doc/tarvo/copyright
+for size in 32 64 128 256; do
+    icon="share/icons/hicolor/${size}x${size}/apps/$id.png"
+    need "$icon"
+    if [ -s "$prefix/$icon" ]; then
+        actual=$(identify -format '%wx%h' "$prefix/$icon")
+        [ "$actual" = "${size}x${size}" ] || {
+            echo "$icon is $actual" >&2
+            failed=1
+        }
+    fi
+done
+# The entry and the metadata must name what is installed.
+grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop" || {
+    echo "the desktop entry does not name the icon $id" >&2
+    failed=1
+}
+grep -qx "Exec=tarvo" "$prefix/share/applications/$id.desktop" || {
+    echo "the desktop entry does not start tarvo" >&2
+    failed=1
+}
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
+    "$prefix/share/metainfo/$id.metainfo.xml" || {
+    echo "the metadata does not launch $id.desktop" >&2
+    failed=1
+}
+exit $failed
