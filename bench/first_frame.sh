@@ -16,13 +16,13 @@ if [ -n "${TARVO_FIRST_FRAME_INNER:-}" ]; then
             *"#000000"* | *"#808080"* | "") ;;
             *)
                 echo "first frame after $((($(date +%s%N) - start) / 1000000)) ms"
-                kill "$pid"
+                kill -KILL "$pid"
                 exit 0
                 ;;
         esac
     done
     echo "no frame within 60 s"
-    kill "$pid"
+    kill -KILL "$pid"
     exit 1
 fi
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
