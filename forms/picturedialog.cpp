@@ -34,7 +34,6 @@ PictureDialog::PictureDialog(const QString& picturePath, QWidget* parent)
       Image1(new QLabel(this)),
       SpeedButton1(new QToolButton(this)) {
     setWindowTitle(QStringLiteral("Tarvo!"));
-    setAttribute(Qt::WA_DeleteOnClose, false);
 
     QPalette face = palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
