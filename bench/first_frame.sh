@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Time from starting the game to its first frame on the screen, each run under a fresh Xvfb.
 # Usage: bench/first_frame.sh [path/to/tarvo] [runs]
-# The screen centre falls on a board cell; it is black before the window maps and gray (the
-# window's background) before the frame is copied in.
+# The pixel watched lies on the board's top row, clear of the start-up About dialog: it is black
+# before the window maps and gray (the window's background) before the frame is copied in.
 set -uo pipefail
 exe=$(realpath "${1:-$(dirname "$0")/../build/app/tarvo}")
 runs=${2:-5}
@@ -11,7 +11,7 @@ if [ -n "${TARVO_FIRST_FRAME_INNER:-}" ]; then
     "$exe" 2>/dev/null &
     pid=$!
     while [ $((($(date +%s%N) - start) / 1000000000)) -lt 60 ]; do
-        pixel=$(import -window root -crop 1x1+320+240 txt:- 2>/dev/null | tail -1)
+        pixel=$(import -window root -crop 1x1+320+118 txt:- 2>/dev/null | tail -1)
         case "$pixel" in
             *"#000000"* | *"#808080"* | "") ;;
             *)

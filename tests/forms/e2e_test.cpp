@@ -95,6 +95,7 @@ protected:
         env = QProcessEnvironment::systemEnvironment();
         env.insert("DISPLAY", ":" + QString::fromLatin1(number.trimmed()));
         env.insert("QT_QPA_PLATFORM", "xcb");
+        env.insert("LSAN_OPTIONS", "suppressions=" TARVO_LSAN_SUPPRESSIONS ":print_suppressions=0");
         back = Rgb(QImage(QStringLiteral(TARVO_SOURCE_ASSETS "/back.bmp")));
         ASSERT_FALSE(back.isNull());
     }
@@ -290,7 +291,7 @@ TEST_F(EndToEndTest, PressesOnTheBoardMoveABallAndTheScreenShowsIt) {
     Tool("xdotool", {"key", "Down", "Down", "Down", "Down", "Return"});
     ASSERT_TRUE(game.waitForFinished(20000));
     EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(game.exitCode(), 0);
+    EXPECT_EQ(game.exitCode(), 0) << game.readAllStandardError().right(3000).toStdString();
 }
 
 }  // namespace
