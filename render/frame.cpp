@@ -68,8 +68,10 @@ bool PixelRowsComplete(const QByteArray& bytes) {
         return true;
     }
     const std::int64_t rowBytes = (width * bitCount + 31) / 32 * 4;
-    return static_cast<std::int64_t>(pixelsAt) + rowBytes * (height < 0 ? -height : height) <=
-           static_cast<std::int64_t>(bytes.size());
+    const std::int64_t rows = height < 0 ? -height : height;
+    const std::int64_t available = static_cast<std::int64_t>(bytes.size()) - pixelsAt;
+    // Divided rather than multiplied: a forged header's sizes would overflow.
+    return available >= 0 && (rows == 0 || rowBytes <= available / rows);
 }
 
 }  // namespace
