@@ -1,5 +1,6 @@
 #include "engine/invariants.h"
 
+#include <cstdio>
 #include <limits>
 
 namespace tarvo {
@@ -19,7 +20,9 @@ int CountBalls(const Game& game) {
 }
 
 std::string CellName(int x, int y) {
-    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    char name[32];
+    std::snprintf(name, sizeof name, "(%d, %d)", x, y);
+    return name;
 }
 
 }  // namespace

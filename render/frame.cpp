@@ -1,8 +1,8 @@
 #include "render/frame.h"
 
 #include <QFile>
-#include <QPainter>
 #include <algorithm>
+#include <cstring>
 
 namespace tarvo {
 
@@ -120,30 +120,50 @@ void Renderer::SetUpSheets(const QDir& folder) {
     ready_ = true;
 }
 
-void Renderer::PaintSprite(QPainter& painter, int x, int y, int sheet, int column, int row,
-                           bool opaque) {
+void Renderer::DrawSprite(int x, int y, int sheet, int column, int row, bool opaque) {
     if (sheet <= FrameBitmap || sheet >= SheetCount) {
         return;
     }
-    const QImage& source = opaque ? opaque_[sheet] : masked_[sheet];
     const QSize size = cell_[sheet];
-    const QRect from(column * size.width(), row * size.height(), size.width(), size.height());
+    CopyCell(opaque ? opaque_[sheet] : masked_[sheet],
+             QRect(column * size.width(), row * size.height(), size.width(), size.height()),
+             QPoint(x, y), opaque);
+}
+
+void Renderer::CopyCell(const QImage& source, const QRect& from, QPoint at, bool opaque) {
     // A cell outside the sheet (a damaged board value) draws nothing rather than read past it.
     if (source.isNull() || !source.rect().contains(from)) {
         return;
     }
-    painter.setCompositionMode(opaque ? QPainter::CompositionMode_Source
-                                      : QPainter::CompositionMode_SourceOver);
-    painter.drawImage(QPoint(x, y), source, from);
-}
-
-void Renderer::DrawSprite(int x, int y, int sheet, int column, int row, bool opaque) {
-    if (painter_ != nullptr) {
-        PaintSprite(*painter_, x, y, sheet, column, row, opaque);
+    const int x = at.x();
+    const int y = at.y();
+    const QRect to = QRect(at, from.size()).intersected(frame_.rect());
+    if (to.isEmpty()) {
         return;
     }
-    QPainter painter(&frame_);
-    PaintSprite(painter, x, y, sheet, column, row, opaque);
+    // Plain row copies: a frame is a hundred small sprites, and a painter's set-up for each
+    // would cost more than the pixels. Both images hold 32-bit pixels; a masked sheet's key
+    // colour is the only thing with no alpha.
+    const int left = from.x() + (to.x() - x);
+    const int top = from.y() + (to.y() - y);
+    const qsizetype inStride = source.bytesPerLine();
+    const qsizetype outStride = frame_.bytesPerLine();
+    const uchar* in = source.constBits() + top * inStride + left * qsizetype{sizeof(QRgb)};
+    uchar* out = frame_.bits() + to.y() * outStride + to.x() * qsizetype{sizeof(QRgb)};
+    const auto rowBytes = static_cast<std::size_t>(to.width()) * sizeof(QRgb);
+    for (int line = 0; line < to.height(); ++line, in += inStride, out += outStride) {
+        if (opaque) {
+            std::memcpy(out, in, rowBytes);
+            continue;
+        }
+        const auto* from32 = reinterpret_cast<const QRgb*>(in);
+        auto* to32 = reinterpret_cast<QRgb*>(out);
+        for (int i = 0; i < to.width(); ++i) {
+            if (qAlpha(from32[i]) != 0) {
+                to32[i] = from32[i];
+            }
+        }
+    }
 }
 
 void Renderer::DrawBoard() {
@@ -184,12 +204,38 @@ void Renderer::DrawCounter(std::uint32_t value, int x0, int y, int digits) {
     }
 }
 
+void Renderer::DrawBackground() {
+    // The board's cells cover it whole, so the picture goes only around the board and under
+    // the cells that draw nothing; the frame comes out as if it had been copied everywhere.
+    const QImage& back = opaque_[BackSheet];
+    const int boardRight = BoardLeft + Cols * CellSize;
+    const int boardBottom = BoardTop + Rows * CellSize;
+    const QRect around[] = {
+        QRect(0, 0, ClientWidth, BoardTop),
+        QRect(0, boardBottom, ClientWidth, ClientHeight - boardBottom),
+        QRect(0, BoardTop, BoardLeft, boardBottom - BoardTop),
+        QRect(boardRight, BoardTop, ClientWidth - boardRight, boardBottom - BoardTop),
+    };
+    for (const QRect& band : around) {
+        CopyCell(back, band, band.topLeft(), true);
+    }
+    const QRect sheet = opaque_[PatternSheet].rect();
+    for (int x = 0; x < Cols; ++x) {
+        for (int y = 0; y < Rows; ++y) {
+            const std::int32_t v = game_.Board[x][y];
+            if (v < Colors + 1 && sheet.contains(QRect(0, v * CellSize, CellSize, CellSize))) {
+                continue;
+            }
+            const QRect cell(BoardLeft + CellSize * x, BoardTop + CellSize * y, CellSize, CellSize);
+            CopyCell(back, cell, cell.topLeft(), true);
+        }
+    }
+}
+
 void Renderer::ComposeFrame(Depth depth) {
     if (ready_) {
-        QPainter painter(&frame_);
-        painter_ = &painter;
         if (depth == Depth::Full) {
-            DrawSprite(0, 0, BackSheet, 0, 0, true);
+            DrawBackground();
         }
         DrawBoard();
         DrawNextBalls();
@@ -197,7 +243,6 @@ void Renderer::ComposeFrame(Depth depth) {
             DrawCounter(game_.Score, ScoreX, ScoreY, ScoreDigits);
             DrawCounter(static_cast<std::uint32_t>(game_.RunsRemoved), RunsX, RunsY, RunsDigits);
         }
-        painter_ = nullptr;
     }
     if (present_) {
         present_();

@@ -12,8 +12,6 @@
 
 #include "engine/game.h"
 
-class QPainter;
-
 namespace tarvo {
 
 // A picture that cannot be used; names the file so start-up can say which one failed.
@@ -61,7 +59,9 @@ public:
     static QImage LoadBitmap(const QString& path, QSize minSize);
 
 private:
-    void PaintSprite(QPainter& painter, int x, int y, int sheet, int column, int row, bool opaque);
+    // Copies a rectangle of a sheet into the frame, clipped to it; masked leaves out the key.
+    void CopyCell(const QImage& source, const QRect& from, QPoint at, bool opaque);
+    void DrawBackground();
 
     const Game& game_;
     QImage frame_;
@@ -70,7 +70,6 @@ private:
     QImage masked_[SheetCount];
     QSize cell_[SheetCount];
     bool ready_ = false;
-    QPainter* painter_ = nullptr;  // open while a frame is being composed
     std::function<void()> present_;
 };
 

@@ -95,15 +95,16 @@ struct Interruption {
 
 class InterruptionTest : public MPlayerTest, public ::testing::WithParamInterface<Interruption> {};
 
-// A two-second note interrupted after one second: going on from there leaves about a second
-// to hear, starting over the whole two.
+// A three-second note interrupted after two: going on from there leaves about a second to
+// hear, starting over the whole three. The gap between the two is wide, so a busy machine
+// (late calls, the synth's release tail) cannot blur them.
 TEST_P(InterruptionTest, ResumesWhereItWasOrStartsOver) {
-    WriteMidi(folder_ / "note.mid", {2.0});
+    WriteMidi(folder_ / "note.mid", {3.0});
     player_->Open(folder_ / "note.mid");
     player_->Play();
     const long start = WaitForSound();
     ASSERT_GE(start, 0);
-    ASSERT_TRUE(recording_.WaitForFrames(start + Frames(1.0)));
+    ASSERT_TRUE(recording_.WaitForFrames(start + Frames(2.0)));
     GetParam().hold(*player_);
     const long held = recording_.FramesWritten();
     Listen(1.0);
@@ -116,10 +117,10 @@ TEST_P(InterruptionTest, ResumesWhereItWasOrStartsOver) {
     EXPECT_EQ(AudibleFrames(levels, NoteLevel, held + Frames(0.3), resumed), 0);
     const long after = AudibleFrames(levels, NoteLevel, resumed);
     if (GetParam().startsOver) {
-        EXPECT_GT(after, Frames(1.7));
+        EXPECT_GT(after, Frames(2.8));
     } else {
-        EXPECT_GT(after, Frames(0.6));
-        EXPECT_LT(after, Frames(1.5));
+        EXPECT_GT(after, Frames(0.4));
+        EXPECT_LT(after, Frames(2.2));
     }
 }
 

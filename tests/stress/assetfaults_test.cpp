@@ -8,7 +8,9 @@
 #include <QTemporaryDir>
 
 #include "app/assets.h"
+#include "forms/about.h"
 #include "forms/errorbox.h"
+#include "forms/gameover.h"
 #include "forms/main.h"
 #include "tests/support/recording.h"
 
@@ -52,8 +54,17 @@ protected:
         const AssetFolder assets = FindAssetFolder({dir.path()});
         form = std::make_unique<TfrmMain>(assets.folder, &waiter);
         form->SetSearchedFolders({QStringLiteral("/elsewhere/first"), dir.path()});
-        form->SetAboutDialog([] {});
-        form->SetGameOverDialog([] {});
+        // The real dialogs, shown and closed at once rather than run modal.
+        form->SetAboutDialog([this] {
+            TfrmAbout about(QDir(dir.path()).filePath(TfrmAbout::PictureFile), form.get());
+            about.show();
+            about.close();
+        });
+        form->SetGameOverDialog([this] {
+            TfrmGameOver over(QDir(dir.path()).filePath(TfrmGameOver::PictureFile), form.get());
+            over.show();
+            over.close();
+        });
         form->show();
         return form->FormActivate();
     }
@@ -64,6 +75,7 @@ protected:
             form->PlayEffect(id);
         }
         form->FormPaint();
+        form->ShowGameOver();
         Game& game = form->GameState();
         for (int x = 0; x < GameParams::Cols; ++x) {
             for (int y = 0; y < GameParams::Rows; ++y) {

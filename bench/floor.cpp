@@ -1,0 +1,72 @@
+// The floor of the game's stack: a bare Qt window of the game's size that also opens the mixer
+// and loads the tune, and quits after its first paint. The game's start is measured against it.
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+
+namespace {
+
+constexpr const char* SoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
+class FirstPaintQuits : public QWidget {
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (!painted_) {
+            painted_ = true;
+            QTimer::singleShot(0, qApp, &QApplication::quit);
+        }
+    }
+
+private:
+    bool painted_ = false;
+};
+
+bool OpenMixer() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        return false;
+    }
+    Mix_Init(MIX_INIT_MID);
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    // The soundfont the game prefers, so both load the same synth.
+    if (QFile::exists(QString::fromLatin1(SoundFont))) {
+        Mix_SetSoundFonts(SoundFont);
+    }
+    // Like the game: with no sound card, the silent driver.
+    if (!OpenMixer()) {
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        if (!OpenMixer()) {
+            std::fprintf(stderr, "floor: no mixer: %s\n", SDL_GetError());
+            return 1;
+        }
+    }
+    Mix_Music* tune = Mix_LoadMUS(TARVO_SOURCE_ASSETS "/Dravvel_friends.mid");
+    if (tune == nullptr) {
+        std::fprintf(stderr, "floor: no tune: %s\n", Mix_GetError());
+        return 1;
+    }
+    FirstPaintQuits window;
+    window.setFixedSize(305, 360);
+    window.show();
+    const int status = QApplication::exec();
+    Mix_FreeMusic(tune);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_Quit();
+    return status;
+}
