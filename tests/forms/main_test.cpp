@@ -18,7 +18,11 @@ void Press(TfrmMain& form, int x, int y, Qt::MouseButton button = Qt::LeftButton
 }
 
 TEST_F(WindowTest, WindowHasItsFixedClientAreaStatusBarAndTimer) {
+    QImage icon(32, 32, QImage::Format_ARGB32);
+    icon.fill(Qt::red);
+    ASSERT_TRUE(icon.save(QDir(dir.path()).filePath("icon-32.png")));
     TfrmMain& form = Started();
+    EXPECT_TRUE(form.windowIcon().availableSizes().contains(QSize(32, 32)));
     EXPECT_EQ(form.windowTitle(), "Tarvo!");
     EXPECT_EQ(form.Client()->size(), QSize(ClientWidth, ClientHeight));
     EXPECT_EQ(form.Client()->y(), form.menuBar()->height());
