@@ -21,6 +21,8 @@ done
 scratch=$(mktemp -d "$( [ -d /dev/shm ] && echo /dev/shm || echo "$build")/tarvo-fuzz.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 
+# Inputs that save files do so in the scratch folder.
+cd "$scratch"
 status=0
 for target in $targets; do
     work=$build/fuzz/$target

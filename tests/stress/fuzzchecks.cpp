@@ -145,6 +145,20 @@ void CheckScriptBytes(const std::uint8_t* data, std::size_t size) {
                 "the error is not one line: " + error->Text());
         return;
     }
+    // Scripts save and load files: only plain names, and only in the scratch folder, so that
+    // no input can write over a file elsewhere.
+    QDir::setCurrent(Scratch().path());
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        const std::size_t word = line.find_first_not_of(" \t");
+        if (word != std::string_view::npos &&
+            (line.substr(word, 4) == "save" || line.substr(word, 4) == "load") &&
+            line.find_first_of("/\\", word) != std::string_view::npos) {
+            return;
+        }
+    }
     replay::EventLog log;
     Game game(log, log);
     game.Random.Seed(1);
