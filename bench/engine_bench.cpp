@@ -3,20 +3,14 @@
 
 #include <algorithm>
 
+#include "bench/silent.h"
 #include "engine/game.h"
 
 namespace {
 
 using namespace tarvo;
 
-struct Silent : Outward, Waiter {
-    void ShowStatus(const std::string&) override {}
-    void PlayEffect(int) override {}
-    void ComposeFrame(Depth) override {}
-    void RestartMusic() override {}
-    void ShowGameOver() override {}
-    void Wait(int) override {}
-};
+using bench::Silent;
 
 // Balls of random colours on random cells, from a fixed seed of the game's own generator.
 void Crowd(Game& game, int balls) {

@@ -3,20 +3,14 @@
 
 #include <QDir>
 
+#include "bench/silent.h"
 #include "render/frame.h"
 
 namespace {
 
 using namespace tarvo;
 
-struct Silent : Outward, Waiter {
-    void ShowStatus(const std::string&) override {}
-    void PlayEffect(int) override {}
-    void ComposeFrame(Depth) override {}
-    void RestartMusic() override {}
-    void ShowGameOver() override {}
-    void Wait(int) override {}
-};
+using bench::Silent;
 
 void ComposeAt(benchmark::State& state, Depth depth) {
     Silent silent;
