@@ -14,6 +14,7 @@ constexpr QRgb Gray = qRgb(128, 128, 128);
 constexpr int PatternColumns = 2;
 constexpr int PatternRows = Colors + 1;
 constexpr int NumberColumns = 10;
+constexpr std::size_t CellRowBytes = CellSize * sizeof(QRgb);
 
 // Every pixel of exactly the key colour becomes fully transparent; all others stay opaque.
 QImage MaskKeyColor(const QImage& sheet) {
@@ -153,6 +154,13 @@ void Renderer::CopyCell(const QImage& source, const QRect& from, QPoint at, bool
     const uchar* in = source.constBits() + top * inStride + left * qsizetype{sizeof(QRgb)};
     uchar* out = frame_.bits() + to.y() * outStride + to.x() * qsizetype{sizeof(QRgb)};
     const auto rowBytes = static_cast<std::size_t>(to.width()) * sizeof(QRgb);
+    if (opaque && rowBytes == CellRowBytes) {
+        // Whole board cells, most of a frame: a fixed size lets the copy be inlined.
+        for (int line = 0; line < to.height(); ++line, in += inStride, out += outStride) {
+            std::memcpy(out, in, CellRowBytes);
+        }
+        return;
+    }
     for (int line = 0; line < to.height(); ++line, in += inStride, out += outStride) {
         if (opaque) {
             std::memcpy(out, in, rowBytes);
