@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace tarvo {
@@ -14,7 +15,14 @@ constexpr QRgb Gray = qRgb(128, 128, 128);
 constexpr int PatternColumns = 2;
 constexpr int PatternRows = Colors + 1;
 constexpr int NumberColumns = 10;
-constexpr std::size_t CellRowBytes = CellSize * sizeof(QRgb);
+
+// Copies rows of a known width: a fixed size lets the copy be inlined.
+template <std::size_t RowBytes>
+void CopyRows(const uchar* in, qsizetype inStride, uchar* out, qsizetype outStride, int rows) {
+    for (int line = 0; line < rows; ++line, in += inStride, out += outStride) {
+        std::memcpy(out, in, RowBytes);
+    }
+}
 
 // Every pixel of exactly the key colour becomes fully transparent; all others stay opaque.
 QImage MaskKeyColor(const QImage& sheet) {
@@ -77,8 +85,44 @@ bool PixelRowsComplete(const QByteArray& bytes) {
 
 }  // namespace
 
+int ScaleFor(qreal devicePixelRatio) {
+    // A ratio a rounding error above a whole number is that number.
+    const int scale = static_cast<int>(std::ceil(devicePixelRatio - 1e-3));
+    return std::clamp(scale, 1, MaxScale);
+}
+
+QString ScaledFileName(const QString& path, int scale) {
+    if (scale == 1) {
+        return path;
+    }
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    if (dot <= slash) {
+        dot = path.size();
+    }
+    return path.left(dot) + QStringLiteral("@%1x").arg(scale) + path.mid(dot);
+}
+
+QImage LoadScaledBitmap(const QString& path, QSize oneX, int scale) {
+    const QSize size = oneX * scale;
+    try {
+        QImage image = Renderer::LoadBitmap(ScaledFileName(path, scale), size);
+        if (image.size() == size) {
+            return image;
+        }
+    } catch (const SheetError&) {
+        // The caller draws the 1x picture instead.
+    }
+    return {};
+}
+
 Renderer::Renderer(const Game& game) : game_(game) {
-    frame_ = QImage(ClientWidth, ClientHeight, QImage::Format_RGB32);
+    ResetFrame();
+}
+
+void Renderer::ResetFrame() {
+    frame_ = QImage(QSize(ClientWidth, ClientHeight) * scale_, QImage::Format_RGB32);
+    frame_.setDevicePixelRatio(scale_);
     frame_.fill(Gray);
 }
 
@@ -112,25 +156,63 @@ void Renderer::SetUpSheets(const QDir& folder) {
     for (int s = 0; s < SheetCount; ++s) {
         cell_[s] = cell[s];
     }
-    opaque_[NumberSheet] = number;
-    opaque_[PatternSheet] = pattern;
-    opaque_[BackSheet] = back;
-    for (int s : {BackSheet, PatternSheet, NumberSheet}) {
-        masked_[s] = MaskKeyColor(opaque_[s]);
-    }
-    frame_ = QImage(cell_[FrameBitmap], QImage::Format_RGB32);
-    frame_.fill(Gray);
+    folder_ = folder;
+    oneX_[NumberSheet] = number;
+    oneX_[PatternSheet] = pattern;
+    oneX_[BackSheet] = back;
+    LoadScaledSheets();
     ready_ = true;
+}
+
+void Renderer::SetScale(int scale) {
+    scale = std::clamp(scale, 1, MaxScale);
+    if (scale == scale_) {
+        return;
+    }
+    scale_ = scale;
+    if (ready_) {
+        LoadScaledSheets();
+    } else {
+        ResetFrame();
+    }
+}
+
+void Renderer::LoadScaledSheets() {
+    for (int s : {BackSheet, PatternSheet, NumberSheet}) {
+        masked_[s] = QImage();
+        const QImage& oneX = oneX_[s];
+        if (scale_ == 1) {
+            opaque_[s] = oneX;
+            continue;
+        }
+        static constexpr const char* Files[SheetCount] = {nullptr, BackFile, PatternFile,
+                                                          NumberFile};
+        opaque_[s] =
+            LoadScaledBitmap(folder_.filePath(QString::fromLatin1(Files[s])), oneX.size(), scale_);
+        if (opaque_[s].isNull()) {
+            // Whole-pixel blocks: as sharp as the 1x picture allows, never blurred.
+            opaque_[s] =
+                oneX.scaled(oneX.size() * scale_, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        }
+    }
+    ResetFrame();
+}
+
+const QImage& Renderer::Masked(int sheet) {
+    if (masked_[sheet].isNull() && !opaque_[sheet].isNull()) {
+        masked_[sheet] = MaskKeyColor(opaque_[sheet]);
+    }
+    return masked_[sheet];
 }
 
 void Renderer::DrawSprite(int x, int y, int sheet, int column, int row, bool opaque) {
     if (sheet <= FrameBitmap || sheet >= SheetCount) {
         return;
     }
-    const QSize size = cell_[sheet];
-    CopyCell(opaque ? opaque_[sheet] : masked_[sheet],
+    const QSize size = cell_[sheet] * scale_;
+    CopyCell(opaque ? opaque_[sheet] : Masked(sheet),
              QRect(column * size.width(), row * size.height(), size.width(), size.height()),
-             QPoint(x, y), opaque);
+             QPoint(x, y) * scale_, opaque);
 }
 
 void Renderer::CopyCell(const QImage& source, const QRect& from, QPoint at, bool opaque) {
@@ -154,12 +236,19 @@ void Renderer::CopyCell(const QImage& source, const QRect& from, QPoint at, bool
     const uchar* in = source.constBits() + top * inStride + left * qsizetype{sizeof(QRgb)};
     uchar* out = frame_.bits() + to.y() * outStride + to.x() * qsizetype{sizeof(QRgb)};
     const auto rowBytes = static_cast<std::size_t>(to.width()) * sizeof(QRgb);
-    if (opaque && rowBytes == CellRowBytes) {
-        // Whole board cells, most of a frame: a fixed size lets the copy be inlined.
-        for (int line = 0; line < to.height(); ++line, in += inStride, out += outStride) {
-            std::memcpy(out, in, CellRowBytes);
+    if (opaque) {
+        // Whole board cells are most of a frame.
+        constexpr std::size_t Cell = CellSize * sizeof(QRgb);
+        switch (rowBytes) {
+            case Cell:
+                return CopyRows<Cell>(in, inStride, out, outStride, to.height());
+            case 2 * Cell:
+                return CopyRows<2 * Cell>(in, inStride, out, outStride, to.height());
+            case 3 * Cell:
+                return CopyRows<3 * Cell>(in, inStride, out, outStride, to.height());
+            default:
+                break;
         }
-        return;
     }
     for (int line = 0; line < to.height(); ++line, in += inStride, out += outStride) {
         if (opaque) {
@@ -218,26 +307,30 @@ void Renderer::DrawBackground() {
     // The board's cells cover it whole, so the picture goes only around the board and under
     // the cells that draw nothing; the frame comes out as if it had been copied everywhere.
     const QImage& back = opaque_[BackSheet];
+    const int s = scale_;
+    const auto copy = [&](const QRect& logical) {
+        const QRect area(logical.topLeft() * s, logical.size() * s);
+        CopyCell(back, area, area.topLeft(), true);
+    };
     const int boardRight = BoardLeft + Cols * CellSize;
     const int boardBottom = BoardTop + Rows * CellSize;
-    const QRect around[] = {
-        QRect(0, 0, ClientWidth, BoardTop),
-        QRect(0, boardBottom, ClientWidth, ClientHeight - boardBottom),
-        QRect(0, BoardTop, BoardLeft, boardBottom - BoardTop),
-        QRect(boardRight, BoardTop, ClientWidth - boardRight, boardBottom - BoardTop),
-    };
-    for (const QRect& band : around) {
-        CopyCell(back, band, band.topLeft(), true);
+    for (const QRect& band : {
+             QRect(0, 0, ClientWidth, BoardTop),
+             QRect(0, boardBottom, ClientWidth, ClientHeight - boardBottom),
+             QRect(0, BoardTop, BoardLeft, boardBottom - BoardTop),
+             QRect(boardRight, BoardTop, ClientWidth - boardRight, boardBottom - BoardTop),
+         }) {
+        copy(band);
     }
     const QRect sheet = opaque_[PatternSheet].rect();
     for (int x = 0; x < Cols; ++x) {
         for (int y = 0; y < Rows; ++y) {
             const std::int32_t v = game_.Board[x][y];
-            if (v < Colors + 1 && sheet.contains(QRect(0, v * CellSize, CellSize, CellSize))) {
+            if (v < Colors + 1 &&
+                sheet.contains(QRect(0, v * CellSize * s, CellSize * s, CellSize * s))) {
                 continue;
             }
-            const QRect cell(BoardLeft + CellSize * x, BoardTop + CellSize * y, CellSize, CellSize);
-            CopyCell(back, cell, cell.topLeft(), true);
+            copy(QRect(BoardLeft + CellSize * x, BoardTop + CellSize * y, CellSize, CellSize));
         }
     }
 }
