@@ -29,6 +29,9 @@ public:
 
 class ClientArea;
 
+// What a counter under a point of the client area counts, or nothing away from them.
+QString CounterToolTip(QPoint point);
+
 class TfrmMain : public QMainWindow, public Outward {
     Q_OBJECT
 
@@ -101,6 +104,9 @@ public slots:
 
 private:
     friend class ClientArea;
+
+    // What a counter under a point of the client area counts, or nothing away from them.
+    QString CounterToolTip(QPoint point);
     void PaintClient();
     void Present();
     void CreateMenu();
