@@ -3,14 +3,15 @@
 # (tarvo_floor) and of the game's start up to the About dialog's first paint (tarvo_start),
 # alternating, then the game's CPU use while idle, with and without its music.
 # Usage: bench/process.sh [build-dir] [runs]   (build with -DTARVO_BUILD_BENCH=ON, Release)
-# IDLE=0 skips the two idle minutes.
+# IDLE=0 skips the two idle minutes. QT_SCALE_FACTOR=2 measures both on a screen of scale 2,
+# where the game loads its @2x pictures.
 set -euo pipefail
 build=$(realpath "${1:-$(dirname "$0")/../build-bench}")
 runs=${2:-10}
 root=$(cd "$(dirname "$0")/.." && pwd)
 if [ -z "${TARVO_PROCESS_INNER:-}" ]; then
     export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-    TARVO_PROCESS_INNER=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build" "$runs"
+    TARVO_PROCESS_INNER=1 exec "$root/tools/xvfb.sh" 2000x1500 "$0" "$build" "$runs"
 fi
 
 # One run: "seconds peak-kilobytes".
