@@ -560,7 +560,7 @@ QImage MakeNumbers(int scale) {
             }
         }
         // A soft glow around the lit segments, from a small box blur of their coverage; the box
-        // spans the same five layout pixels at every scale.
+        // reaches the same two layout pixels each way at every scale.
         const int reach = 2 * scale;
         const float box = static_cast<float>((2 * reach + 1) * (2 * reach + 1));
         std::vector<float> halo(w * h, 0.0f);
