@@ -30,6 +30,7 @@ QPixmap DensePicture(const QString& path, const QImage& oneX, qreal ratio) {
     if (image.isNull()) {
         return QPixmap::fromImage(oneX);
     }
+    // Moved in, so the pixmap takes the pixels rather than a copy.
     if (ratio < scale) {
         // Drawn down smoothly once here, rather than coarsely at every paint.
         const QSize size(static_cast<int>(std::ceil(oneX.width() * ratio)),
@@ -39,7 +40,7 @@ QPixmap DensePicture(const QString& path, const QImage& oneX, qreal ratio) {
     } else {
         image.setDevicePixelRatio(scale);
     }
-    return QPixmap::fromImage(image);
+    return QPixmap::fromImage(std::move(image));
 }
 
 qreal ScreenDpi(const QWidget* parent) {

@@ -24,21 +24,6 @@ void CopyRows(const uchar* in, qsizetype inStride, uchar* out, qsizetype outStri
     }
 }
 
-// Every pixel of exactly the key colour becomes fully transparent; all others stay opaque.
-QImage MaskKeyColor(const QImage& sheet) {
-    QImage masked = sheet.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QRgb key = 0xFF000000u | KeyColor;
-    for (int y = 0; y < masked.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(masked.scanLine(y));
-        for (int x = 0; x < masked.width(); ++x) {
-            if (line[x] == key) {
-                line[x] = 0;
-            }
-        }
-    }
-    return masked;
-}
-
 std::uint32_t LittleEndianAt(const QByteArray& bytes, qsizetype offset, int size) {
     std::uint32_t value = 0;
     for (int i = 0; i < size; ++i) {
@@ -121,7 +106,11 @@ Renderer::Renderer(const Game& game) : game_(game) {
 }
 
 void Renderer::ResetFrame() {
-    frame_ = QImage(QSize(ClientWidth, ClientHeight) * scale_, QImage::Format_RGB32);
+    const QSize size = QSize(ClientWidth, ClientHeight) * scale_;
+    if (frame_.size() != size) {
+        frame_ = QImage();  // gone before its successor is made: a 3x frame is 4 MB
+        frame_ = QImage(size, QImage::Format_RGB32);
+    }
     frame_.setDevicePixelRatio(scale_);
     frame_.fill(Gray);
 }
@@ -179,30 +168,23 @@ void Renderer::SetScale(int scale) {
 
 void Renderer::LoadScaledSheets() {
     for (int s : {BackSheet, PatternSheet, NumberSheet}) {
-        masked_[s] = QImage();
+        sheet_[s] = QImage();
         const QImage& oneX = oneX_[s];
         if (scale_ == 1) {
-            opaque_[s] = oneX;
+            sheet_[s] = oneX;
             continue;
         }
         static constexpr const char* Files[SheetCount] = {nullptr, BackFile, PatternFile,
                                                           NumberFile};
-        opaque_[s] =
+        sheet_[s] =
             LoadScaledBitmap(folder_.filePath(QString::fromLatin1(Files[s])), oneX.size(), scale_);
-        if (opaque_[s].isNull()) {
+        if (sheet_[s].isNull()) {
             // Whole-pixel blocks: as sharp as the 1x picture allows, never blurred.
-            opaque_[s] =
+            sheet_[s] =
                 oneX.scaled(oneX.size() * scale_, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         }
     }
     ResetFrame();
-}
-
-const QImage& Renderer::Masked(int sheet) {
-    if (masked_[sheet].isNull() && !opaque_[sheet].isNull()) {
-        masked_[sheet] = MaskKeyColor(opaque_[sheet]);
-    }
-    return masked_[sheet];
 }
 
 void Renderer::DrawSprite(int x, int y, int sheet, int column, int row, bool opaque) {
@@ -210,7 +192,7 @@ void Renderer::DrawSprite(int x, int y, int sheet, int column, int row, bool opa
         return;
     }
     const QSize size = cell_[sheet] * scale_;
-    CopyCell(opaque ? opaque_[sheet] : Masked(sheet),
+    CopyCell(sheet_[sheet],
              QRect(column * size.width(), row * size.height(), size.width(), size.height()),
              QPoint(x, y) * scale_, opaque);
 }
@@ -227,8 +209,7 @@ void Renderer::CopyCell(const QImage& source, const QRect& from, QPoint at, bool
         return;
     }
     // Plain row copies: a frame is a hundred small sprites, and a painter's set-up for each
-    // would cost more than the pixels. Both images hold 32-bit pixels; a masked sheet's key
-    // colour is the only thing with no alpha.
+    // would cost more than the pixels. Both images hold 32-bit pixels.
     const int left = from.x() + (to.x() - x);
     const int top = from.y() + (to.y() - y);
     const qsizetype inStride = source.bytesPerLine();
@@ -257,10 +238,13 @@ void Renderer::CopyCell(const QImage& source, const QRect& from, QPoint at, bool
         }
         const auto* from32 = reinterpret_cast<const QRgb*>(in);
         auto* to32 = reinterpret_cast<QRgb*>(out);
-        for (int i = 0; i < to.width(); ++i) {
-            if (qAlpha(from32[i]) != 0) {
-                to32[i] = from32[i];
-            }
+        const int width = to.width();
+        for (int i = 0; i < width; ++i) {
+            // The key colour is left out by a mask rather than a branch, so the loop
+            // vectorises.
+            const QRgb pixel = from32[i];
+            const QRgb keep = (pixel & 0xFFFFFFu) == KeyColor ? QRgb{0} : ~QRgb{0};
+            to32[i] = (pixel & keep) | (to32[i] & ~keep);
         }
     }
 }
@@ -306,7 +290,7 @@ void Renderer::DrawCounter(std::uint32_t value, int x0, int y, int digits) {
 void Renderer::DrawBackground() {
     // The board's cells cover it whole, so the picture goes only around the board and under
     // the cells that draw nothing; the frame comes out as if it had been copied everywhere.
-    const QImage& back = opaque_[BackSheet];
+    const QImage& back = sheet_[BackSheet];
     const int s = scale_;
     const auto copy = [&](const QRect& logical) {
         const QRect area(logical.topLeft() * s, logical.size() * s);
@@ -322,7 +306,7 @@ void Renderer::DrawBackground() {
          }) {
         copy(band);
     }
-    const QRect sheet = opaque_[PatternSheet].rect();
+    const QRect sheet = sheet_[PatternSheet].rect();
     for (int x = 0; x < Cols; ++x) {
         for (int y = 0; y < Rows; ++y) {
             const std::int32_t v = game_.Board[x][y];

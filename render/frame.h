@@ -87,7 +87,6 @@ private:
     // Both in device pixels.
     void CopyCell(const QImage& source, const QRect& from, QPoint at, bool opaque);
     void DrawBackground();
-    const QImage& Masked(int sheet);
     void LoadScaledSheets();
     void ResetFrame();
 
@@ -96,10 +95,9 @@ private:
     int scale_ = 1;
     QImage frame_;
     QImage oneX_[SheetCount];
-    // The sheets at the scale in use (the 1x ones at scale 1).
-    QImage opaque_[SheetCount];
-    // White made transparent once, on the first masked draw, so later ones need no conversion.
-    QImage masked_[SheetCount];
+    // The sheets at the scale in use (the 1x ones at scale 1). A masked copy leaves out the key
+    // colour as it goes, so no second, transparent copy is kept.
+    QImage sheet_[SheetCount];
     // Logical sizes: the layout is the same at every scale.
     QSize cell_[SheetCount];
     bool ready_ = false;
