@@ -14,24 +14,27 @@ if [ -z "${TARVO_PROCESS_INNER:-}" ]; then
     TARVO_PROCESS_INNER=1 exec "$root/tools/xvfb.sh" 2000x1500 "$0" "$build" "$runs"
 fi
 
-# One run: "seconds peak-kilobytes".
+# One run: "seconds peak-kilobytes cpu-seconds". CPU time holds up better than wall time on a
+# shared machine.
 measure() {
-    /usr/bin/time -f "%e %M" -o /tmp/tarvo-process.$$ "$@" >/dev/null 2>&1
-    cat /tmp/tarvo-process.$$
+    /usr/bin/time -f "%e %M %U %S" -o /tmp/tarvo-process.$$ "$@" >/dev/null 2>&1
+    awk '{print $1, $2, $3 + $4}' /tmp/tarvo-process.$$
 }
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
 
-floorT=() floorM=() startT=() startM=()
+floorT=() floorM=() floorC=() startT=() startM=() startC=()
 for _ in $(seq "$runs"); do
-    read -r t m < <(measure "$build/bench/tarvo_floor"); floorT+=("$t"); floorM+=("$m")
-    read -r t m < <(cd "$root/assets" && measure "$build/bench/tarvo_start"); startT+=("$t"); startM+=("$m")
+    read -r t m c < <(measure "$build/bench/tarvo_floor"); floorT+=("$t"); floorM+=("$m"); floorC+=("$c")
+    read -r t m c < <(cd "$root/assets" && measure "$build/bench/tarvo_start")
+    startT+=("$t"); startM+=("$m"); startC+=("$c")
 done
 ft=$(printf '%s\n' "${floorT[@]}" | median); fm=$(printf '%s\n' "${floorM[@]}" | median)
 st=$(printf '%s\n' "${startT[@]}" | median); sm=$(printf '%s\n' "${startM[@]}" | median)
-echo "floor: ${ft} s, ${fm} kB peak (median of $runs)"
-echo "start: ${st} s, ${sm} kB peak (median of $runs)"
-awk -v a="$st" -v b="$ft" -v c="$sm" -v d="$fm" \
-    'BEGIN {printf "ratios: start %.2f, peak memory %.2f\n", a / b, c / d}'
+fc=$(printf '%s\n' "${floorC[@]}" | median); sc=$(printf '%s\n' "${startC[@]}" | median)
+echo "floor: ${ft} s, ${fc} s CPU, ${fm} kB peak (median of $runs)"
+echo "start: ${st} s, ${sc} s CPU, ${sm} kB peak (median of $runs)"
+awk -v a="$st" -v b="$ft" -v c="$sm" -v d="$fm" -v e="$sc" -v f="$fc" \
+    'BEGIN {printf "ratios: start %.2f (CPU %.2f), peak memory %.2f\n", a / b, e / f, c / d}'
 
 # Idle: the real game, About dialog closed, nothing pressed. CPU seconds over a minute.
 idle() {
