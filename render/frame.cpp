@@ -68,6 +68,44 @@ bool PixelRowsComplete(const QByteArray& bytes) {
     return available >= 0 && (rows == 0 || rowBytes <= available / rows);
 }
 
+// Copies rows of pixels, leaving out the key colour unless opaque. A copy built for AVX2 is
+// picked where the processor has it: half as many moves for the same pixels.
+[[gnu::target_clones("avx512f", "avx2", "default")]] void CopyPixels(const uchar* in,
+                                                                     qsizetype inStride, uchar* out,
+                                                                     qsizetype outStride, int width,
+                                                                     int rows, bool opaque) {
+    const auto rowBytes = static_cast<std::size_t>(width) * sizeof(QRgb);
+    if (opaque) {
+        // Whole board cells are most of a frame.
+        constexpr std::size_t Cell = CellSize * sizeof(QRgb);
+        switch (rowBytes) {
+            case Cell:
+                return CopyRows<Cell>(in, inStride, out, outStride, rows);
+            case 2 * Cell:
+                return CopyRows<2 * Cell>(in, inStride, out, outStride, rows);
+            case 3 * Cell:
+                return CopyRows<3 * Cell>(in, inStride, out, outStride, rows);
+            default:
+                break;
+        }
+    }
+    for (int line = 0; line < rows; ++line, in += inStride, out += outStride) {
+        if (opaque) {
+            std::memcpy(out, in, rowBytes);
+            continue;
+        }
+        const auto* from32 = reinterpret_cast<const QRgb*>(in);
+        auto* to32 = reinterpret_cast<QRgb*>(out);
+        for (int i = 0; i < width; ++i) {
+            // The key colour is left out by a mask rather than a branch, so the loop
+            // vectorises.
+            const QRgb pixel = from32[i];
+            const QRgb keep = (pixel & 0xFFFFFFu) == KeyColor ? QRgb{0} : ~QRgb{0};
+            to32[i] = (pixel & keep) | (to32[i] & ~keep);
+        }
+    }
+}
+
 }  // namespace
 
 int ScaleFor(qreal devicePixelRatio) {
@@ -216,37 +254,7 @@ void Renderer::CopyCell(const QImage& source, const QRect& from, QPoint at, bool
     const qsizetype outStride = frame_.bytesPerLine();
     const uchar* in = source.constBits() + top * inStride + left * qsizetype{sizeof(QRgb)};
     uchar* out = frame_.bits() + to.y() * outStride + to.x() * qsizetype{sizeof(QRgb)};
-    const auto rowBytes = static_cast<std::size_t>(to.width()) * sizeof(QRgb);
-    if (opaque) {
-        // Whole board cells are most of a frame.
-        constexpr std::size_t Cell = CellSize * sizeof(QRgb);
-        switch (rowBytes) {
-            case Cell:
-                return CopyRows<Cell>(in, inStride, out, outStride, to.height());
-            case 2 * Cell:
-                return CopyRows<2 * Cell>(in, inStride, out, outStride, to.height());
-            case 3 * Cell:
-                return CopyRows<3 * Cell>(in, inStride, out, outStride, to.height());
-            default:
-                break;
-        }
-    }
-    for (int line = 0; line < to.height(); ++line, in += inStride, out += outStride) {
-        if (opaque) {
-            std::memcpy(out, in, rowBytes);
-            continue;
-        }
-        const auto* from32 = reinterpret_cast<const QRgb*>(in);
-        auto* to32 = reinterpret_cast<QRgb*>(out);
-        const int width = to.width();
-        for (int i = 0; i < width; ++i) {
-            // The key colour is left out by a mask rather than a branch, so the loop
-            // vectorises.
-            const QRgb pixel = from32[i];
-            const QRgb keep = (pixel & 0xFFFFFFu) == KeyColor ? QRgb{0} : ~QRgb{0};
-            to32[i] = (pixel & keep) | (to32[i] & ~keep);
-        }
-    }
+    CopyPixels(in, inStride, out, outStride, to.width(), to.height(), opaque);
 }
 
 void Renderer::DrawBoard() {
