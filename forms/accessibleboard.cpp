@@ -279,6 +279,14 @@ AccessibleListener SetAccessibleListener(AccessibleListener listener) {
     return std::exchange(Listener(), std::move(listener));
 }
 
+void AccessibleGame::InstallFactory() {
+    static const bool installed = [] {
+        QAccessible::installFactory(&Factory);
+        return true;
+    }();
+    (void)installed;
+}
+
 CounterName::CounterName(const QString& what, std::function<qint64()> value, QRect digits,
                          QWidget* client)
     : QWidget(client), what_(what), value_(std::move(value)) {
@@ -300,11 +308,6 @@ AccessibleGame::AccessibleGame(const Game& game, BoardCursor& cursor, QWidget& c
       lines_(new CounterName(
           QStringLiteral("Lines"), [&game] { return qint64{game.RunsRemoved}; },
           QRect(RunsX, RunsY, RunsDigits * DigitWidth, DigitHeight), &client)) {
-    static const bool installed = [] {
-        QAccessible::installFactory(&Factory);
-        return true;
-    }();
-    (void)installed;
     score_->setAccessibleDescription(QStringLiteral("Points of this game"));
     lines_->setAccessibleDescription(QStringLiteral("Lines removed in this game"));
 

@@ -55,6 +55,10 @@ class AccessibleGame : public QObject {
 public:
     AccessibleGame(const Game& game, BoardCursor& cursor, QWidget& client);
 
+    // Qt keeps the first interface it makes for a widget: this must run before the board or a
+    // counter is created, or they would be read as plain widgets.
+    static void InstallFactory();
+
     CounterName* ScoreCounter() const { return score_; }
     CounterName* LinesCounter() const { return lines_; }
 

@@ -29,7 +29,6 @@ BoardCursor::BoardCursor(const Game& game, QWidget* client) : QWidget(client), g
     // Mouse presses pass through to the client area, which hands them to the game.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("Board"));
     client->installEventFilter(this);
 }
 

@@ -91,10 +91,11 @@ TfrmMain::TfrmMain(const QDir& assetDir, Waiter* waiter, QWidget* parent)
     StatusBar->setAttribute(Qt::WA_NoMousePropagation);
 
     // Keys reach the game as presses at the cursor's cell, through the mouse's own handler.
+    AccessibleGame::InstallFactory();
     cursor_ = new BoardCursor(game_, client_);
     connect(cursor_, &BoardCursor::Pressed, this, &TfrmMain::FormMouseDown);
-    cursor_->setFocus();
     accessible_ = new AccessibleGame(game_, *cursor_, *client_);
+    cursor_->setFocus();
 
     CreateMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);

@@ -245,7 +245,14 @@ TEST_F(AccessibilityTest, MenusHaveMnemonicsAndTheStandardShortcutsThatWork) {
     EXPECT_EQ(file->child(0)->text(QAccessible::Name), "New game");
     EXPECT_EQ(file->child(3)->text(QAccessible::Name), "Exit");
 
-    // Played with keys alone: a new game, then the end of the program.
+    // Played with keys alone: the About box, the first menu, a new game, the end of the program.
+    const int aboutBefore = aboutShown;
+    QTest::keyClick(&form.Cursor(), Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(aboutShown, aboutBefore + 1);
+    QTest::keyClick(&form.Cursor(), Qt::Key_F10);
+    EXPECT_EQ(form.menuBar()->activeAction(), form.mnuFile->menuAction());
+    EXPECT_TRUE(form.mnuFile->isVisible());
+    form.mnuFile->close();
     form.GameState().ClearBoard();
     QTest::keyClick(&form.Cursor(), Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(form.StatusText(), "New game started.");
