@@ -90,10 +90,11 @@ TfrmMain::TfrmMain(const QDir& assetDir, Waiter* waiter, QWidget* parent)
     // Presses on the status bar are not presses on the board.
     StatusBar->setAttribute(Qt::WA_NoMousePropagation);
 
-    // Keys reach the game as presses at the cursor's cell, through the mouse's own handler.
     AccessibleGame::InstallFactory();
+    // Keys reach the game as presses at the cursor's cell, through the mouse's own handler.
     cursor_ = new BoardCursor(game_, client_);
     connect(cursor_, &BoardCursor::Pressed, this, &TfrmMain::FormMouseDown);
+    // The board, the counters and the messages as a screen reader reads them.
     accessible_ = new AccessibleGame(game_, *cursor_, *client_);
     cursor_->setFocus();
 
