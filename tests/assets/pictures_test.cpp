@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <array>
 #include <cmath>
 #include <set>
+#include <string>
 
 #include "asset_bytes.h"
 #include "engine/game.h"
@@ -53,16 +55,23 @@ TEST_P(BitmapFile, IsAnUncompressed24BitWindowsBitmapOfTheExactSize) {
     EXPECT_EQ(img.size(), QSize(c.width, c.height));
 }
 
-INSTANTIATE_TEST_SUITE_P(Assets, BitmapFile,
-                         ::testing::Values(BitmapCase{"back.bmp", 305, 360},
-                                           BitmapCase{"pattern.bmp", 64, 320},
-                                           BitmapCase{"number.bmp", 160, 24},
-                                           BitmapCase{"about.bmp", 356, 215},
-                                           BitmapCase{"gameover.bmp", 727, 358}),
-                         [](const auto& info) {
-                             const std::string f = info.param.file;
-                             return f.substr(0, f.find('.'));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Assets, BitmapFile,
+    ::testing::Values(BitmapCase{"back.bmp", 305, 360}, BitmapCase{"pattern.bmp", 64, 320},
+                      BitmapCase{"number.bmp", 160, 24}, BitmapCase{"about.bmp", 356, 215},
+                      BitmapCase{"gameover.bmp", 727, 358}, BitmapCase{"back@2x.bmp", 610, 720},
+                      BitmapCase{"pattern@2x.bmp", 128, 640}, BitmapCase{"number@2x.bmp", 320, 48},
+                      BitmapCase{"about@2x.bmp", 712, 430},
+                      BitmapCase{"gameover@2x.bmp", 1454, 716},
+                      BitmapCase{"back@3x.bmp", 915, 1080}, BitmapCase{"pattern@3x.bmp", 192, 960},
+                      BitmapCase{"number@3x.bmp", 480, 72}, BitmapCase{"about@3x.bmp", 1068, 645},
+                      BitmapCase{"gameover@3x.bmp", 2181, 1074}),
+    [](const auto& info) {
+        std::string f = info.param.file;
+        f = f.substr(0, f.find('.'));
+        const auto at = f.find('@');
+        return at == std::string::npos ? f : f.replace(at, 1, "_");
+    });
 
 TEST(PatternSheet, MarkerIsSeeThroughOverTheBallAndDrawnAroundIt) {
     const QImage img = Load("pattern.bmp");
@@ -213,6 +222,219 @@ TEST(BackPicture, CounterPanelsAreFlatUnderTheDigits) {
         }
     }
 }
+
+// High-density pictures: the same drawing at 2x and 3x, so a box average of each k x k block
+// must look like the 1x picture, and the key colour must sit where it sits at 1x.
+struct ScaledCase {
+    const char* name;
+    int scale;
+};
+
+std::string ScaledName(const char* name, int scale) {
+    return std::string(name) + "@" + std::to_string(scale) + "x.bmp";
+}
+
+// The mean of a k x k block, per channel.
+std::array<double, 3> BlockMean(const QImage& img, int x0, int y0, int k) {
+    std::array<double, 3> m{};
+    for (int y = y0; y < y0 + k; ++y) {
+        for (int x = x0; x < x0 + k; ++x) {
+            const QRgb c = img.pixel(x, y);
+            m[0] += qRed(c);
+            m[1] += qGreen(c);
+            m[2] += qBlue(c);
+        }
+    }
+    for (double& v : m) {
+        v /= k * k;
+    }
+    return m;
+}
+
+// Mean absolute difference per channel between a 1x tile and the matching block-averaged
+// tile of the scaled picture.
+double TileDistance(const QImage& one, const QImage& big, int k, QRect tile, QRect bigTile) {
+    double sum = 0;
+    for (int y = 0; y < tile.height(); ++y) {
+        for (int x = 0; x < tile.width(); ++x) {
+            const QRgb c = one.pixel(tile.x() + x, tile.y() + y);
+            const auto m = BlockMean(big, bigTile.x() + x * k, bigTile.y() + y * k, k);
+            sum +=
+                std::abs(qRed(c) - m[0]) + std::abs(qGreen(c) - m[1]) + std::abs(qBlue(c) - m[2]);
+        }
+    }
+    return sum / (3.0 * tile.width() * tile.height());
+}
+
+class ScaledPicture : public ::testing::TestWithParam<ScaledCase> {};
+
+// The digits as the player sees them: laid over the counter panel, key colour left out.
+QImage OnPanel(QImage digits) {
+    namespace GP = tarvo::GameParams;
+    const QRgb panel = Load("back.bmp").pixel(GP::ScoreX, GP::ScoreY);
+    for (int y = 0; y < digits.height(); ++y) {
+        for (int x = 0; x < digits.width(); ++x) {
+            if (IsKey(digits.pixel(x, y))) {
+                digits.setPixel(x, y, panel);
+            }
+        }
+    }
+    return digits;
+}
+
+TEST_P(ScaledPicture, LooksLikeTheOneTimesPictureInEveryTile) {
+    const ScaledCase c = GetParam();
+    QImage one = Load(std::string(c.name) + ".bmp");
+    QImage big = Load(ScaledName(c.name, c.scale));
+    ASSERT_EQ(big.size(), one.size() * c.scale);
+    if (std::string(c.name) == "number") {
+        one = OnPanel(one);
+        big = OnPanel(big);
+    }
+    for (int y = 0; y < one.height(); y += Cell) {
+        for (int x = 0; x < one.width(); x += Cell) {
+            const QRect tile = QRect(x, y, Cell, Cell).intersected(one.rect());
+            const QRect bigTile(tile.topLeft() * c.scale, tile.size() * c.scale);
+            EXPECT_LT(TileDistance(one, big, c.scale, tile, bigTile), 3.0)
+                << "tile at " << x << "," << y;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Assets, ScaledPicture,
+                         ::testing::Values(ScaledCase{"back", 2}, ScaledCase{"back", 3},
+                                           ScaledCase{"pattern", 2}, ScaledCase{"pattern", 3},
+                                           ScaledCase{"number", 2}, ScaledCase{"number", 3},
+                                           ScaledCase{"about", 2}, ScaledCase{"about", 3},
+                                           ScaledCase{"gameover", 2}, ScaledCase{"gameover", 3}),
+                         [](const auto& info) {
+                             return std::string(info.param.name) + "_" +
+                                    std::to_string(info.param.scale) + "x";
+                         });
+
+class ScaledSheets : public ::testing::TestWithParam<int> {};
+
+// Each ball, landed and announced, box-averaged down to 1x is nearer its own 1x cell than any
+// other: the colour and the glyph are the same.
+TEST_P(ScaledSheets, EveryBallKeepsItsColourAndGlyph) {
+    const int k = GetParam();
+    const QImage one = Load("pattern.bmp");
+    const QImage big = Load(ScaledName("pattern", k));
+    for (int col = 0; col < 2; ++col) {
+        for (int row = 1; row <= 9; ++row) {
+            const QRect bigCell(col * Cell * k, row * Cell * k, Cell * k, Cell * k);
+            int nearest = 0;
+            double best = 1e9;
+            for (int other = 1; other <= 9; ++other) {
+                const double d =
+                    TileDistance(one, big, k, QRect(col * Cell, other * Cell, Cell, Cell), bigCell);
+                if (d < best) {
+                    best = d;
+                    nearest = other;
+                }
+            }
+            EXPECT_EQ(nearest, row) << "column " << col;
+            EXPECT_LT(best, 4.0) << "column " << col << " ball " << row;
+            // Drawn at the finer size, not 1x pixels enlarged: most blocks are not flat.
+            int detailed = 0;
+            for (int y = 0; y < Cell; ++y) {
+                for (int x = 0; x < Cell; ++x) {
+                    const QPoint at = bigCell.topLeft() + QPoint(x, y) * k;
+                    const QRgb first = big.pixel(at);
+                    bool flat = true;
+                    for (int b = 1; b < k * k; ++b) {
+                        flat = flat && big.pixel(at + QPoint(b % k, b / k)) == first;
+                    }
+                    detailed += !flat;
+                }
+            }
+            EXPECT_GT(detailed, Cell * Cell / 4) << "column " << col << " ball " << row;
+            // The ball's centre, where the glyph sits, in the same colour.
+            const QRect centre(col * Cell + 12, row * Cell + 12, 8, 8);
+            const QRect bigCentre(centre.topLeft() * k, centre.size() * k);
+            EXPECT_LT(TileDistance(one, big, k, centre, bigCentre), 12.0)
+                << "column " << col << " ball " << row;
+        }
+    }
+}
+
+TEST_P(ScaledSheets, MarkerIsSeeThroughExactlyWhereItIsAtOneTimes) {
+    const int k = GetParam();
+    const QImage one = Load("pattern.bmp");
+    const QImage big = Load(ScaledName("pattern", k));
+    for (int y = 0; y < Cell * k; ++y) {
+        for (int x = 0; x < Cell * k; ++x) {
+            ASSERT_EQ(IsKey(big.pixel(Cell * k + x, y)), IsKey(one.pixel(Cell + x / k, y / k)))
+                << "at " << x << "," << y;
+        }
+    }
+    // Nothing but the marker's ground is key colour.
+    for (int y = 0; y < big.height(); ++y) {
+        for (int x = 0; x < big.width(); ++x) {
+            if (x < Cell * k || y >= Cell * k) {
+                ASSERT_FALSE(IsKey(big.pixel(x, y))) << "at " << x << "," << y;
+            }
+        }
+    }
+}
+
+// The digits' ground is key colour as at 1x: the cell's edge everywhere and the open ground
+// away from the segments; the lit segments never are. Pixels on a segment's edge at 1x may
+// differ, as the anti-aliased edge falls a little differently at the finer size.
+TEST_P(ScaledSheets, DigitGroundIsKeyColourAsAtOneTimes) {
+    namespace GP = tarvo::GameParams;
+    const int k = GetParam();
+    const QImage one = Load("number.bmp");
+    const QImage big = Load(ScaledName("number", k));
+    const int w = GP::DigitWidth, h = GP::DigitHeight;
+    const auto keyAround = [&](int x, int y) {
+        int keys = 0;
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const QPoint n(x + dx, y + dy);
+                keys += !one.rect().contains(n) || IsKey(one.pixel(n));
+            }
+        }
+        return keys;
+    };
+    int checked = 0;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < 10 * w; ++x) {
+            const bool edge = x % w == 0 || y == 0 || x % w == w - 1 || y == h - 1;
+            const bool ground = edge || keyAround(x, y) == 9;
+            const bool lit = keyAround(x, y) == 0 && qRed(one.pixel(x, y)) > 160;
+            if (!ground && !lit) {
+                continue;
+            }
+            ++checked;
+            for (int by = 0; by < k; ++by) {
+                for (int bx = 0; bx < k; ++bx) {
+                    ASSERT_EQ(IsKey(big.pixel(x * k + bx, y * k + by)), ground)
+                        << "digit " << x / w << " at " << x % w << "," << y;
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 10 * w * h / 4);
+}
+
+TEST_P(ScaledSheets, CounterPanelsAreFlatUnderTheDigits) {
+    namespace GP = tarvo::GameParams;
+    const int k = GetParam();
+    const QImage back = Load(ScaledName("back", k));
+    const QRgb panel = Load("back.bmp").pixel(GP::ScoreX, GP::ScoreY);
+    for (const int x0 : {GP::ScoreX, GP::RunsX}) {
+        const int y0 = x0 == GP::ScoreX ? GP::ScoreY : GP::RunsY;
+        for (int y = y0 * k; y < (y0 + GP::DigitHeight) * k; ++y) {
+            for (int x = x0 * k; x < (x0 + GP::ScoreDigits * GP::DigitWidth) * k; ++x) {
+                ASSERT_EQ(back.pixel(x, y), panel) << "at " << x << "," << y;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Assets, ScaledSheets, ::testing::Values(2, 3),
+                         [](const auto& info) { return std::to_string(info.param) + "x"; });
 
 TEST(Icons, EveryDesktopSizeIsASquareImageWithTransparentCorners) {
     for (int size : {32, 64, 128, 256}) {

@@ -24,7 +24,7 @@ TEST(Generator, RewritesTheCommittedAssetsByteForByte) {
     const QDir committed(QStringLiteral(TARVO_ASSETS_DIR));
     const QStringList written =
         QDir(out.filePath(QStringLiteral("assets"))).entryList(QDir::Files, QDir::Name);
-    EXPECT_GE(written.size(), 17);
+    EXPECT_GE(written.size(), 27);
     for (const QString& name : written) {
         const auto fresh = ReadBytes(out.filePath(QStringLiteral("assets/") + name).toStdString());
         EXPECT_FALSE(fresh.empty()) << name.toStdString();

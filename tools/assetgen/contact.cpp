@@ -36,8 +36,8 @@ void DrawMasked(QImage& frame, const QImage& sheet, QRect src, QPoint at) {
     }
 }
 
-void DrawFramed(QPainter& p, const QImage& img, QPoint at, int scale = 1) {
-    const QRect r(at, img.size() * scale);
+void DrawFramed(QPainter& p, const QImage& img, QPoint at) {
+    const QRect r(at, img.size());
     p.setPen(QPen(QColor(0x44, 0x4C, 0x58), 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(r.adjusted(-1, -1, 0, 0));
@@ -48,7 +48,9 @@ void DrawFramed(QPainter& p, const QImage& img, QPoint at, int scale = 1) {
 
 QImage ComposeSampleFrame(const AssetSet& a) {
     QImage frame = a.back.convertToFormat(QImage::Format_RGB32);
-    const int cs = GP::CellSize;
+    const int k = a.scale;
+    const int cs = GP::CellSize * k;
+    const int left = GP::BoardLeft * k, top = GP::BoardTop * k;
     static const char* const board[9] = {"....3....", ".1..3..7.", ".1..3....",
                                          "..2....8.", "....5....", ".9...44..",
                                          "....6..2.", ".7.....2.", "....8...9"};
@@ -56,18 +58,17 @@ QImage ComposeSampleFrame(const AssetSet& a) {
     for (int y = 0; y < 9; ++y) {
         for (int x = 0; x < 9; ++x) {
             const int v = board[y][x] == '.' ? 0 : board[y][x] - '0';
-            p.drawImage(QPoint(GP::BoardLeft + x * cs, GP::BoardTop + y * cs), a.pattern,
-                        QRect(0, v * cs, cs, cs));
+            p.drawImage(QPoint(left + x * cs, top + y * cs), a.pattern, QRect(0, v * cs, cs, cs));
         }
     }
     const struct { int x, y, colour; } next[] = {{6, 2, 5}, {2, 6, 1}, {7, 4, 4}};
     for (const auto& n : next) {
-        p.drawImage(QPoint(GP::BoardLeft + n.x * cs, GP::BoardTop + n.y * cs), a.pattern,
+        p.drawImage(QPoint(left + n.x * cs, top + n.y * cs), a.pattern,
                     QRect(cs, n.colour * cs, cs, cs));
     }
     p.end();
-    DrawMasked(frame, a.pattern, QRect(cs, 0, cs, cs),
-               QPoint(GP::BoardLeft + 4 * cs, GP::BoardTop + 4 * cs));
+    DrawMasked(frame, a.pattern, QRect(cs, 0, cs, cs), QPoint(left + 4 * cs, top + 4 * cs));
+    const int dw = GP::DigitWidth * k, dh = GP::DigitHeight * k;
     const auto counter = [&](unsigned value, int x0, int y) {
         for (int n = 6; n >= 1; --n) {
             unsigned d = value;
@@ -75,14 +76,16 @@ QImage ComposeSampleFrame(const AssetSet& a) {
                 d /= 10;
             }
             d %= 10;
-            DrawMasked(frame, a.numbers,
-                       QRect(d * GP::DigitWidth, 0, GP::DigitWidth, GP::DigitHeight),
-                       QPoint(x0 + GP::DigitWidth * (6 - n), y));
+            DrawMasked(frame, a.numbers, QRect(d * dw, 0, dw, dh),
+                       QPoint(x0 * k + dw * (6 - n), y * k));
         }
     };
     counter(1250, GP::ScoreX, GP::ScoreY);
     counter(42, GP::RunsX, GP::RunsY);
     QPainter s(&frame);
+    if (k != 1) {
+        s.scale(k, k);
+    }
     s.fillRect(QRect(0, GP::StatusBarTop, GP::ClientWidth, GP::StatusBarHeight),
                QColor(0xF0, 0xF0, 0xF0));
     s.setPen(QColor(0x20, 0x20, 0x20));
@@ -93,69 +96,82 @@ QImage ComposeSampleFrame(const AssetSet& a) {
 }
 
 QImage MakeContactSheet(const AssetSet& a) {
-    QImage sheet(1250, 1110, QImage::Format_RGB32);
+    const int k = a.scale;
+    const QString at = k == 1 ? QString() : QStringLiteral("@%1x").arg(k);
+    const auto file = [&](const char* name) { return QLatin1String(name) + at + ".bmp"; };
+
+    // Columns: the sample window, the pattern sheet, then the dialogs and the small sheets.
+    const int frameX = 20, patternX = frameX + a.back.width() + 30;
+    const int sideX = patternX + a.pattern.width() + 30;
+    const int soundsX = sideX + 9 * GP::CellSize * k + 20;
+    const int width =
+        std::max({soundsX + 330, sideX + a.about.width() + 20, 20 + a.gameOver.width() + 20});
+    const int iconsY = 40 + a.about.height() + 50 + a.numbers.height() + 40 + GP::CellSize * k + 40;
+    const int gameOverY = std::max({40 + a.back.height(), iconsY + 256,
+                                    490 + 52 * static_cast<int>(a.sounds.size())}) +
+                          40;
+    const int rollTop = gameOverY + a.gameOver.height() + 50, rollHeight = 220;
+    QImage sheet(width, rollTop + rollHeight + 20, QImage::Format_RGB32);
     sheet.fill(SheetBack);
     QPainter p(&sheet);
     p.setRenderHint(QPainter::Antialiasing, true);
 
-    Label(p, 20, 28, QStringLiteral("Game window, sample position"));
-    DrawFramed(p, ComposeSampleFrame(a), QPoint(20, 40));
+    Label(p, frameX, 28, QStringLiteral("Game window, sample position"));
+    DrawFramed(p, ComposeSampleFrame(a), QPoint(frameX, 40));
 
-    Label(p, 350, 28, QStringLiteral("pattern.bmp ×2"));
-    DrawFramed(p, a.pattern, QPoint(350, 40), 2);
+    Label(p, patternX, 28, file("pattern"));
+    DrawFramed(p, a.pattern, QPoint(patternX, 40));
 
-    Label(p, 500, 28, QStringLiteral("about.bmp"));
-    DrawFramed(p, a.about, QPoint(500, 40));
+    Label(p, sideX, 28, file("about"));
+    DrawFramed(p, a.about, QPoint(sideX, 40));
     // The dialog's flat button, for judging the picture behind it.
     p.setPen(QPen(QColor(0xFF, 0xE0, 0x40), 1, Qt::DashLine));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(QRect(500 + 136, 40 + 182, 92, 20));
+    p.drawRect(QRect(sideX + 136 * k, 40 + 182 * k, 92 * k, 20 * k));
 
-    Label(p, 500, 290, QStringLiteral("number.bmp ×2"));
-    DrawFramed(p, a.numbers, QPoint(500, 302), 2);
+    int y = 40 + a.about.height() + 38;
+    Label(p, sideX, y, file("number"));
+    DrawFramed(p, a.numbers, QPoint(sideX, y + 12));
+    y += 12 + a.numbers.height() + 28;
 
     // The nine balls as a grey-scale screenshot would show them.
-    Label(p, 500, 380, QStringLiteral("Balls in grey scale"));
-    QImage balls = a.pattern.copy(0, GP::CellSize, GP::CellSize, 9 * GP::CellSize);
-    QImage row(9 * GP::CellSize, GP::CellSize, QImage::Format_RGB32);
+    const int cs = GP::CellSize * k;
+    Label(p, sideX, y, QStringLiteral("Balls in grey scale"));
+    QImage row(9 * cs, cs, QImage::Format_RGB32);
     for (int i = 0; i < 9; ++i) {
-        for (int y = 0; y < GP::CellSize; ++y) {
-            for (int x = 0; x < GP::CellSize; ++x) {
-                const int g = qGray(balls.pixel(x, i * GP::CellSize + y));
-                row.setPixel(i * GP::CellSize + x, y, qRgb(g, g, g));
+        for (int yy = 0; yy < cs; ++yy) {
+            for (int x = 0; x < cs; ++x) {
+                const int g = qGray(a.pattern.pixel(x, (i + 1) * cs + yy));
+                row.setPixel(i * cs + x, yy, qRgb(g, g, g));
             }
         }
     }
-    DrawFramed(p, row, QPoint(500, 392));
+    DrawFramed(p, row, QPoint(sideX, y + 12));
 
-    Label(p, 880, 28, QStringLiteral("Icons 256, 128, 64, 32"));
-    int ix = 880;
+    Label(p, sideX, iconsY - 12, QStringLiteral("Icons 256, 128, 64, 32"));
+    int ix = sideX;
     for (const QImage& icon : a.icons) {
-        const int y = icon.width() == 256 ? 40 : 310;
-        if (icon.width() == 256) {
-            p.drawImage(QPoint(880, 40), icon);
-            ix = 880;
-        } else {
-            p.drawImage(QPoint(ix, y), icon);
-            ix += icon.width() + 16;
-        }
+        p.drawImage(QPoint(ix, iconsY), icon);
+        ix += icon.width() + 16;
     }
 
-    Label(p, 500, 458, QStringLiteral("gameover.bmp (dashed: the part the dialog shows)"));
-    DrawFramed(p, a.gameOver, QPoint(500, 470));
+    Label(p, 20, gameOverY - 12,
+          file("gameover") + QStringLiteral(" (dashed: the parts the dialog shows at 96 and "
+                                            "120 dpi, and its button)"));
+    DrawFramed(p, a.gameOver, QPoint(20, gameOverY));
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(0x20, 0x60, 0xE0), 1.5, Qt::DashLine));
-    p.drawRect(QRect(500, 470, 536, 287));
-    p.drawRect(QRect(500, 470, 429, 230));
+    p.drawRect(QRect(20, gameOverY, 536 * k, 287 * k));
+    p.drawRect(QRect(20, gameOverY, 429 * k, 230 * k));
     p.setPen(QPen(QColor(0xE0, 0x20, 0x20), 1.5, Qt::DashLine));
-    p.drawRect(QRect(500 + 120, 470 + 112, 313, 65));
-    p.drawRect(QRect(500 + 96, 470 + 90, 250, 52));
+    p.drawRect(QRect(20 + 120 * k, gameOverY + 112 * k, 313 * k, 65 * k));
+    p.drawRect(QRectF(20 + 96 * k, gameOverY + 89.6 * k, 250.4 * k, 52 * k));
 
     // Waveforms, all on the same scale.
-    Label(p, 20, 432, QStringLiteral("Sound effects"));
-    int y = 444;
+    Label(p, soundsX, 478, QStringLiteral("Sound effects"));
+    y = 490;
     for (const Sound& s : a.sounds) {
-        const QRect box(20, y, 310, 46);
+        const QRect box(soundsX, y, 310, 46);
         p.fillRect(box, QColor(0x12, 0x15, 0x1A));
         p.setPen(DimInk);
         p.setFont(TextFont(11, false));
@@ -181,12 +197,11 @@ QImage MakeContactSheet(const AssetSet& a) {
     }
 
     // Piano roll of the tune, one colour per track.
-    const int rollTop = 870, rollHeight = 220;
     Label(p, 20, rollTop - 12,
           QStringLiteral("Dravvel_friends.mid  %1 s, %2 tracks")
               .arg(a.tune.seconds, 0, 'f', 1)
               .arg(a.tune.tracks.size()));
-    const QRect roll(20, rollTop, 1210, rollHeight);
+    const QRect roll(20, rollTop, width - 40, rollHeight);
     p.fillRect(roll, QColor(0x12, 0x15, 0x1A));
     const QColor trackInk[] = {QColor(),
                                QColor(0xFF, 0xC8, 0x48),

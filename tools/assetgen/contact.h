@@ -11,6 +11,7 @@
 namespace assetgen {
 
 struct AssetSet {
+    int scale = 1;  // device pixels per layout pixel of the pictures below
     QImage back, pattern, numbers, about, gameOver;
     std::vector<QImage> icons;  // largest first
     std::vector<Sound> sounds;

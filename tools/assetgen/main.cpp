@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include <QDir>
 #include <QFileInfo>
@@ -69,23 +70,35 @@ int main(int argc, char** argv) {
     }
     const std::string dir = outDir + "/";
 
+    // Every picture at 1x and, for high-density screens, at 2x and 3x beside it; the contact
+    // sheet shows the 2x set.
     assetgen::AssetSet set;
-    set.back = assetgen::MakeBack();
-    set.pattern = assetgen::MakePattern();
-    set.numbers = assetgen::MakeNumbers();
-    set.about = assetgen::MakeAbout();
-    set.gameOver = assetgen::MakeGameOver();
+    bool ok = true;
+    for (int scale : {1, 2, 3}) {
+        assetgen::AssetSet pictures;
+        pictures.scale = scale;
+        pictures.back = assetgen::MakeBack(scale);
+        pictures.pattern = assetgen::MakePattern(scale);
+        pictures.numbers = assetgen::MakeNumbers(scale);
+        pictures.about = assetgen::MakeAbout(scale);
+        pictures.gameOver = assetgen::MakeGameOver(scale);
+        const std::string at = scale == 1 ? "" : "@" + std::to_string(scale) + "x";
+        const auto bmp = [&](const char* name, const QImage& image) {
+            return Save(dir + name + at + ".bmp", assetgen::EncodeBmp24(image));
+        };
+        ok = ok && bmp("back", pictures.back) && bmp("pattern", pictures.pattern) &&
+             bmp("number", pictures.numbers) && bmp("about", pictures.about) &&
+             bmp("gameover", pictures.gameOver);
+        if (scale == 2) {
+            set = std::move(pictures);
+        }
+    }
     for (int size : {256, 128, 64, 32}) {
         set.icons.push_back(assetgen::MakeIcon(size));
     }
     set.sounds = assetgen::MakeSounds();
     set.tune = assetgen::MakeTune();
 
-    bool ok = Save(dir + "back.bmp", assetgen::EncodeBmp24(set.back)) &&
-              Save(dir + "pattern.bmp", assetgen::EncodeBmp24(set.pattern)) &&
-              Save(dir + "number.bmp", assetgen::EncodeBmp24(set.numbers)) &&
-              Save(dir + "about.bmp", assetgen::EncodeBmp24(set.about)) &&
-              Save(dir + "gameover.bmp", assetgen::EncodeBmp24(set.gameOver));
     for (const QImage& icon : set.icons) {
         ok = ok && SavePng(icon, dir + "icon-" + std::to_string(icon.width()) + ".png");
     }

@@ -42,6 +42,17 @@ QImage Canvas(int w, int h, QColor fill = Qt::transparent) {
     return img;
 }
 
+// A picture of w x h layout pixels drawn at scale device pixels each: the painter works in
+// layout pixels, so every shape is the same and only its edges gain detail.
+QImage ScaledCanvas(int w, int h, int scale, QColor fill) {
+    return Canvas(w * scale, h * scale, fill);
+}
+void ScalePainter(QPainter& p, int scale) {
+    if (scale != 1) {
+        p.scale(scale, scale);
+    }
+}
+
 void Smooth(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
@@ -363,10 +374,11 @@ void DrawTitle(QPainter& p, QPointF centre, qreal height) {
     p.restore();
 }
 
-QImage MakeBack() {
-    QImage img = Canvas(GP::ClientWidth, GP::ClientHeight, BackBottom);
+QImage MakeBack(int scale) {
+    QImage img = ScaledCanvas(GP::ClientWidth, GP::ClientHeight, scale, BackBottom);
     QPainter p(&img);
-    PaintBackdrop(p, img.rect(), BackTop, BackBottom);
+    ScalePainter(p, scale);
+    PaintBackdrop(p, QRect(0, 0, GP::ClientWidth, GP::ClientHeight), BackTop, BackBottom);
     Smooth(p);
 
     const QRect board(GP::BoardLeft, GP::BoardTop, GP::Cols * GP::CellSize,
@@ -428,10 +440,11 @@ QImage MakeBack() {
     return img;
 }
 
-QImage MakePattern() {
+QImage MakePattern(int scale) {
     const int cs = GP::CellSize;
-    QImage img = Canvas(2 * cs, 10 * cs, CellGrid);
+    QImage img = ScaledCanvas(2 * cs, 10 * cs, scale, CellGrid);
     QPainter p(&img);
+    ScalePainter(p, scale);
     Smooth(p);
     for (int row = 0; row < 10; ++row) {
         for (int col = 0; col < 2; ++col) {
@@ -459,27 +472,33 @@ QImage MakePattern() {
     AvoidKeyColour(img);
 
     // Selection marker: gold corner brackets with a dark outline; everything else is the key
-    // colour. Hard edges, because the marker is laid over balls of any colour.
+    // colour. Hard edges, because the marker is laid over balls of any colour: its shape is
+    // whole layout pixels at every scale, only the gold shading follows the device rows.
     const int arm = 11, thick = 4;
-    for (int y = 0; y < cs; ++y) {
-        for (int x = 0; x < cs; ++x) {
-            const int dx = std::min(x, cs - 1 - x), dy = std::min(y, cs - 1 - y);
+    for (int y = 0; y < cs * scale; ++y) {
+        for (int x = 0; x < cs * scale; ++x) {
+            const int lx = x / scale, ly = y / scale;
+            const int dx = std::min(lx, cs - 1 - lx), dy = std::min(ly, cs - 1 - ly);
             const bool bracket = (dy < thick && dx < arm) || (dx < thick && dy < arm);
             QRgb c = White;
             if (bracket) {
                 const bool core = (dy >= 1 && dy <= 2 && dx >= 1 && dx <= arm - 2) ||
                                   (dx >= 1 && dx <= 2 && dy >= 1 && dy <= arm - 2);
-                c = core ? Mix(QColor(0xFF, 0xE6, 0x80), QColor(0xF0, 0xA0, 0x20), y / 31.0).rgb()
+                // The row's centre in layout pixels; exactly y at scale 1.
+                const qreal row = (y + 0.5) / scale - 0.5;
+                const qreal t = std::clamp(row / 31.0, 0.0, 1.0);
+                c = core ? Mix(QColor(0xFF, 0xE6, 0x80), QColor(0xF0, 0xA0, 0x20), t).rgb()
                          : QColor(0x14, 0x14, 0x18).rgb();
             }
-            img.setPixel(cs + x, y, c);
+            img.setPixel(cs * scale + x, y, c);
         }
     }
     return img;
 }
 
-QImage MakeNumbers() {
-    const int w = GP::DigitWidth, h = GP::DigitHeight;
+QImage MakeNumbers(int scale) {
+    const int lw = GP::DigitWidth, lh = GP::DigitHeight;
+    const int w = lw * scale, h = lh * scale;
     // Seven segments a..g: top, upper right, lower right, bottom, lower left, upper left, middle.
     static const std::array<int, 10> lit = {0x3F, 0x06, 0x5B, 0x4F, 0x66,
                                             0x6D, 0x7D, 0x07, 0x7F, 0x6F};
@@ -512,9 +531,9 @@ QImage MakeNumbers() {
         horizontal(bottom), vertical(left, mid, bottom), vertical(left, top, mid),
         horizontal(mid)};
     QTransform slant;
-    slant.translate(w / 2.0, h / 2.0);
+    slant.translate(lw / 2.0, lh / 2.0);
     slant.shear(-0.1, 0);
-    slant.translate(-w / 2.0, -h / 2.0);
+    slant.translate(-lw / 2.0, -lh / 2.0);
 
     const QColor panel = CounterPanelColor();
     const QColor ghost = Mix(panel, Amber, 0.1);
@@ -526,11 +545,13 @@ QImage MakeNumbers() {
         QImage glow = Canvas(w, h);
         {
             QPainter p(&cell);
+            ScalePainter(p, scale);
             Smooth(p);
             for (int s = 0; s < 7; ++s) {
                 p.fillPath(slant.map(segments[s]), ghost);
             }
             QPainter g(&glow);
+            ScalePainter(g, scale);
             Smooth(g);
             for (int s = 0; s < 7; ++s) {
                 if (lit[d] & (1 << s)) {
@@ -538,20 +559,23 @@ QImage MakeNumbers() {
                 }
             }
         }
-        // A soft glow around the lit segments, from a small box blur of their coverage.
+        // A soft glow around the lit segments, from a small box blur of their coverage; the box
+        // reaches the same two layout pixels each way at every scale.
+        const int reach = 2 * scale;
+        const float box = static_cast<float>((2 * reach + 1) * (2 * reach + 1));
         std::vector<float> halo(w * h, 0.0f);
         for (int y = 0; y < h; ++y) {
             for (int x = 0; x < w; ++x) {
                 float sum = 0;
-                for (int dy = -2; dy <= 2; ++dy) {
-                    for (int dx = -2; dx <= 2; ++dx) {
+                for (int dy = -reach; dy <= reach; ++dy) {
+                    for (int dx = -reach; dx <= reach; ++dx) {
                         const int xx = x + dx, yy = y + dy;
                         if (xx >= 0 && yy >= 0 && xx < w && yy < h) {
                             sum += qAlpha(glow.pixel(xx, yy)) / 255.0f;
                         }
                     }
                 }
-                halo[y * w + x] = sum / 25.0f;
+                halo[y * w + x] = sum / box;
             }
         }
         {
@@ -566,7 +590,8 @@ QImage MakeNumbers() {
         for (int y = 0; y < h; ++y) {
             for (int x = 0; x < w; ++x) {
                 QRgb c = cell.pixel(x, y) | 0xFF000000;
-                const bool border = x == 0 || y == 0 || x == w - 1 || y == h - 1;
+                const int lx = x / scale, ly = y / scale;
+                const bool border = lx == 0 || ly == 0 || lx == lw - 1 || ly == lh - 1;
                 if (c == panel.rgb() || border) {
                     c = White;
                 } else if (c == White) {
@@ -579,16 +604,18 @@ QImage MakeNumbers() {
     return img;
 }
 
-QImage MakeAbout() {
-    QImage img = Canvas(356, 215, BackBottom);
+QImage MakeAbout(int scale) {
+    const QRect area(0, 0, 356, 215);
+    QImage img = ScaledCanvas(area.width(), area.height(), scale, BackBottom);
     QPainter p(&img);
-    PaintBackdrop(p, img.rect(), BackTop, BackBottom);
+    ScalePainter(p, scale);
+    PaintBackdrop(p, area, BackTop, BackBottom);
     Smooth(p);
     const qreal cx = 345 / 2.0;  // the dialog shows 345 of the 356 columns
     QRadialGradient glow(QPointF(cx, 62), 150);
     glow.setColorAt(0, WithAlpha(QColor(0xFF, 0xD8, 0x80), 60));
     glow.setColorAt(1, WithAlpha(QColor(0xFF, 0xD8, 0x80), 0));
-    p.fillRect(img.rect(), glow);
+    p.fillRect(area, glow);
     PaintVignette(p, QRectF(0, 0, 345, 215).adjusted(-20, 0, 20, 0), 90);
 
     DrawTitle(p, QPointF(cx, 58), 62);
@@ -612,62 +639,98 @@ QImage MakeAbout() {
     return img;
 }
 
-QImage MakeGameOver() {
+QImage MakeGameOver(int scale) {
+    const QRect area(0, 0, 727, 358);
     const QColor top(0xC6, 0xD0, 0xE0), bottom(0xE6, 0xE0, 0xD6);
-    QImage img = Canvas(727, 358, bottom);
+    QImage img = ScaledCanvas(area.width(), area.height(), scale, bottom);
     QPainter p(&img);
-    PaintBackdrop(p, img.rect(), top, bottom);
+    ScalePainter(p, scale);
+    PaintBackdrop(p, area, top, bottom);
     Smooth(p);
 
-    // The dialog shows only the upper-left part and lays its button over the middle, at
-    // (120..433, 112..177) or, scaled for a smaller font, (96..346, 90..142): that area and
-    // the title stay clear. Around them, the board has filled up.
-    const std::array<QRectF, 2> calm = {QRectF(70, 84, 380, 100), QRectF(105, 0, 280, 86)};
-    const auto clearance = [&](QPointF pt) {
-        qreal best = 1e9;
-        for (const QRectF& r : calm) {
-            const qreal dx = std::max({r.left() - pt.x(), 0.0, pt.x() - r.right()});
-            const qreal dy = std::max({r.top() - pt.y(), 0.0, pt.y() - r.bottom()});
-            best = std::min(best, std::hypot(dx, dy));
-        }
-        return best;
-    };
+    // The dialog shows the picture unscaled from its top-left corner in a window sized by the
+    // screen's dpi: 429 x 230 at 96 dpi, 536 x 287 at 120 dpi, the whole picture on larger
+    // screens. Its button lies over the middle, at (120..433, 112..177) at 120 dpi and scaled by
+    // 96/120 at 96 dpi. The title is centred in the smallest view, title and button areas stay
+    // clear, and no ball crosses the edge of any view, so each one looks composed.
+    const std::array<QSizeF, 3> views = {QSizeF(429, 230), QSizeF(536, 287), QSizeF(area.size())};
+    const QPointF titleAt(views[0].width() / 2, 44);
+    const std::array<QRectF, 3> calm = {QRectF(96, 89.6, 250.4, 52), QRectF(120, 112, 313, 65),
+                                        QRectF(titleAt.x() - 118, 8, 236, 72)};
 
-    QRadialGradient glow(QPointF(260, 135), 240);
+    QRadialGradient glow(QPointF(titleAt.x(), 110), 250);
     glow.setColorAt(0, WithAlpha(QColor(0xFF, 0xFC, 0xF4), 230));
     glow.setColorAt(1, WithAlpha(QColor(0xFF, 0xFC, 0xF4), 0));
-    p.fillRect(img.rect(), glow);
+    p.fillRect(area, glow);
 
-    const qreal pitch = 36, r = 13;
+    // Balls spilled over the table on a loosely jittered grid. A ball's footprint includes its
+    // shadow, which falls below and a little to the right.
+    const qreal pitch = 36, r = 13, gap = 2;
+    const auto footprint = [&](QPointF c) {
+        return QRectF(c.x() - r - 1, c.y() - r - 1, 2 * r + 2.5, 2.2 * r + 2);
+    };
+    // Moves a ball off any view edge it straddles, to the side its centre is on; false when
+    // it still straddles one afterwards (a corner of two views).
+    const auto settle = [&](QPointF& c) {
+        for (const QSizeF& v : views) {
+            QRectF f = footprint(c);
+            if (f.top() < v.height() && f.left() < v.width() && f.right() > v.width()) {
+                c.rx() += c.x() < v.width() ? v.width() - gap / 2 - f.right()
+                                            : v.width() + gap / 2 - f.left();
+            }
+            f = footprint(c);
+            if (f.left() < v.width() && f.top() < v.height() && f.bottom() > v.height()) {
+                c.ry() += c.y() < v.height() ? v.height() - gap / 2 - f.bottom()
+                                             : v.height() + gap / 2 - f.top();
+            }
+        }
+        const QRectF f = footprint(c);
+        if (f.left() < 0 || f.top() < 0 || f.right() > area.width() || f.bottom() > area.height()) {
+            return false;
+        }
+        return std::none_of(views.begin(), views.end(), [&](const QSizeF& v) {
+            const bool acrossRight =
+                f.top() < v.height() && f.left() < v.width() && f.right() > v.width();
+            const bool acrossBottom =
+                f.left() < v.width() && f.top() < v.height() && f.bottom() > v.height();
+            return acrossRight || acrossBottom;
+        });
+    };
+
+    std::vector<std::pair<QPointF, int>> balls;
     for (int k = 0; k < 10; ++k) {
         for (int j = 0; j < 21; ++j) {
-            const QPointF c(20 + pitch * j, 18 + pitch * k);
-            const qreal away = clearance(c);
-            const qreal fadeIn = std::clamp((away - 4) / 40.0, 0.0, 1.0);
-            if (fadeIn <= 0) {
-                continue;
-            }
-            const QRectF well(c.x() - 16, c.y() - 16, 32, 32);
-            p.setPen(Qt::NoPen);
-            p.setBrush(WithAlpha(QColor(0x50, 0x60, 0x78), static_cast<int>(38 * fadeIn)));
-            p.drawRoundedRect(well, 6, 6);
-            p.setBrush(WithAlpha(QColor(255, 255, 255), static_cast<int>(90 * fadeIn)));
-            p.drawRoundedRect(well.adjusted(1.5, 2.5, -1.5, -0.5), 5, 5);
-            p.setBrush(WithAlpha(QColor(0x50, 0x60, 0x78), static_cast<int>(30 * fadeIn)));
-            p.drawRoundedRect(well.adjusted(1.5, 1.5, -1.5, -1.5), 5, 5);
-
             std::uint32_t h = j * 0x9E3779B1u + k * 0x85EBCA77u;
             h = (h ^ (h >> 15)) * 0x2C1B3C6Du;
             h = (h ^ (h >> 12)) * 0x297A2D39u;
             h ^= h >> 15;
-            const bool hole = (h >> 8) % 100 < 40;
-            if (away > r + 2 && !hole) {
-                DrawBall(p, c, r, 1 + static_cast<int>((h >> 3) % 9));
+            if ((h >> 8) % 100 < 18) {
+                continue;  // a gap, as on a real board
             }
+            QPointF c(20 + pitch * j + static_cast<int>((h >> 17) % 9) - 4,
+                      18 + pitch * k + static_cast<int>((h >> 22) % 9) - 4);
+            if (!settle(c)) {
+                continue;
+            }
+            const QRectF f = footprint(c).adjusted(-gap, -gap, gap, gap);
+            if (std::any_of(calm.begin(), calm.end(),
+                            [&](const QRectF& q) { return q.intersects(f); })) {
+                continue;
+            }
+            if (std::any_of(balls.begin(), balls.end(), [&](const auto& b) {
+                    return std::hypot(b.first.x() - c.x(), b.first.y() - c.y()) < 2 * r + gap;
+                })) {
+                continue;
+            }
+            const std::uint32_t tint = (h * 0x9E3779B1u) ^ (h >> 16);
+            balls.emplace_back(c, 1 + static_cast<int>((tint >> 7) % 9));
         }
     }
+    for (const auto& [c, colour] : balls) {
+        DrawBall(p, c, r, colour);
+    }
 
-    DrawTitle(p, QPointF(245, 46), 56);
+    DrawTitle(p, titleAt, 56);
     p.end();
     return img;
 }

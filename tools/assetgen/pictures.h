@@ -23,11 +23,13 @@ void DrawBall(QPainter& p, QPointF centre, qreal radius, int colour, qreal fade 
 // The title "Tarvo!" with a ball for its "o", centred on the given point.
 void DrawTitle(QPainter& p, QPointF centre, qreal height);
 
-QImage MakeBack();
-QImage MakePattern();
-QImage MakeNumbers();
-QImage MakeAbout();
-QImage MakeGameOver();
+// Each picture at scale 1, 2 or 3: the same layout in scale x scale device pixels per layout
+// pixel, drawn afresh at that size.
+QImage MakeBack(int scale = 1);
+QImage MakePattern(int scale = 1);
+QImage MakeNumbers(int scale = 1);
+QImage MakeAbout(int scale = 1);
+QImage MakeGameOver(int scale = 1);
 QImage MakeIcon(int size);
 
 // The flat colour behind the counter digits, which the digit edges are blended against.
