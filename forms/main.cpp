@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QThread>
@@ -16,6 +17,8 @@
 #include <QTimer>
 
 #include "forms/about.h"
+#include "forms/accessibleboard.h"
+#include "forms/boardcursor.h"
 #include "forms/errorbox.h"
 #include "forms/gameover.h"
 #include "forms/version.h"
@@ -89,6 +92,13 @@ TfrmMain::TfrmMain(const QDir& assetDir, Waiter* waiter, QWidget* parent)
     // Presses on the status bar are not presses on the board.
     StatusBar->setAttribute(Qt::WA_NoMousePropagation);
 
+    // Keys reach the game as presses at the cursor's cell, through the mouse's own handler.
+    AccessibleGame::InstallFactory();
+    cursor_ = new BoardCursor(game_, client_);
+    connect(cursor_, &BoardCursor::Pressed, this, &TfrmMain::FormMouseDown);
+    accessible_ = new AccessibleGame(game_, *cursor_, *client_);
+    cursor_->setFocus();
+
     CreateMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -110,24 +120,34 @@ TfrmMain::TfrmMain(const QDir& assetDir, Waiter* waiter, QWidget* parent)
 TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::CreateMenu() {
-    mnuFile = menuBar()->addMenu(QStringLiteral("File"));
-    mnNewGame = mnuFile->addAction(QStringLiteral("New game"), this, &TfrmMain::mnNewGameClick);
-    mnSave = mnuFile->addAction(QStringLiteral("Save game"), this, &TfrmMain::mnSaveClick);
-    mnLoad = mnuFile->addAction(QStringLiteral("Load game"), this, &TfrmMain::mnLoadClick);
-    mnExit = mnuFile->addAction(QStringLiteral("Exit"), this, &TfrmMain::mnExitClick);
+    // The '&' marks each caption's mnemonic; Qt shows it underlined and reads the caption
+    // without it.
+    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnNewGame = mnuFile->addAction(QStringLiteral("&New game"), this, &TfrmMain::mnNewGameClick);
+    mnSave = mnuFile->addAction(QStringLiteral("&Save game"), this, &TfrmMain::mnSaveClick);
+    mnLoad = mnuFile->addAction(QStringLiteral("&Load game"), this, &TfrmMain::mnLoadClick);
+    mnExit = mnuFile->addAction(QStringLiteral("E&xit"), this, &TfrmMain::mnExitClick);
+    mnNewGame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    mnSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnLoad->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    mnuOption = menuBar()->addMenu(QStringLiteral("Options"));
-    mnRecord = mnuOption->addAction(QStringLiteral("Recordes"), this, &TfrmMain::mnRecordClick);
-    mnMusic = mnuOption->addAction(QStringLiteral("Music..."), this, &TfrmMain::mnMusicClick);
-    mnMusicOn = mnuOption->addAction(QStringLiteral("Music on"), this, &TfrmMain::mnMusicOnClick);
+    mnuOption = menuBar()->addMenu(QStringLiteral("&Options"));
+    mnRecord = mnuOption->addAction(QStringLiteral("&Recordes"), this, &TfrmMain::mnRecordClick);
+    mnMusic = mnuOption->addAction(QStringLiteral("&Music..."), this, &TfrmMain::mnMusicClick);
+    mnMusicOn = mnuOption->addAction(QStringLiteral("Music &on"), this, &TfrmMain::mnMusicOnClick);
     mnMusicOn->setCheckable(true);
     mnMusicOn->setChecked(true);
-    mnSoundOn = mnuOption->addAction(QStringLiteral("Sound on"), this, &TfrmMain::mnSoundOnClick);
+    mnSoundOn = mnuOption->addAction(QStringLiteral("&Sound on"), this, &TfrmMain::mnSoundOnClick);
     mnSoundOn->setCheckable(true);
     mnSoundOn->setChecked(true);
 
     // A command on the menu bar itself, with no submenu.
-    mnAbout = menuBar()->addAction(QStringLiteral("About"), this, &TfrmMain::mnAboutClick);
+    mnAbout = menuBar()->addAction(QStringLiteral("&About"), this, &TfrmMain::mnAboutClick);
+
+    // F10 opens the first menu, as on other desktops.
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
+            [this] { menuBar()->setActiveAction(mnuFile->menuAction()); });
 }
 
 QWidget* TfrmMain::Client() const {

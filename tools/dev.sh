@@ -23,6 +23,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
     xvfb xauth xdotool x11-apps imagemagick fonts-dejavu-core
     desktop-file-utils appstream file libx11-dev
+    dbus dbus-daemon dbus-bin at-spi2-core python3 python3-pyatspi
 )
 
 missing=()
