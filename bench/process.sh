@@ -10,7 +10,7 @@ runs=${2:-10}
 root=$(cd "$(dirname "$0")/.." && pwd)
 if [ -z "${TARVO_PROCESS_INNER:-}" ]; then
     export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-    TARVO_PROCESS_INNER=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build" "$runs"
+    TARVO_PROCESS_INNER=1 exec "$root/tools/with-xvfb.sh" 1024x768x24 "$0" "$build" "$runs"
 fi
 
 # One run: "seconds peak-kilobytes".

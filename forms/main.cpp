@@ -23,6 +23,7 @@
 #include "forms/gameover.h"
 #include "forms/version.h"
 #include "persist/records.h"
+#include "persist/regularfile.h"
 #include "persist/savegame.h"
 
 namespace tarvo {
@@ -63,7 +64,8 @@ TfrmMain::TfrmMain(const QDir& assetDir, Waiter* waiter, QWidget* parent)
     QIcon icon;
     for (int size : {32, 64, 128, 256}) {
         const QString file = assetDir_.filePath(QStringLiteral("icon-%1.png").arg(size));
-        if (QFile::exists(file)) {
+        // Qt reads the icon later, in its own time: only a regular file is handed over.
+        if (IsRegularFile(QFile::encodeName(file).toStdString())) {
             icon.addFile(file, QSize(size, size));
         }
     }
@@ -178,10 +180,7 @@ bool TfrmMain::FormActivate() {
         }
         return true;
     } catch (const SheetError& e) {
-        QString text = QString::fromLocal8Bit(e.what());
-        if (!text.contains(e.File())) {
-            text += QStringLiteral(": ") + e.File();
-        }
+        QString text = e.Text();
         if (!searchedFolders_.isEmpty()) {
             text += QStringLiteral("\nThe pictures are looked for in: ") +
                     searchedFolders_.join(QStringLiteral(", "));

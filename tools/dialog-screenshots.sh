@@ -8,7 +8,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
 if [ "${1:-}" != --inside ]; then
-    exec xvfb-run -a -s "-screen 0 800x600x24" "$0" --inside
+    exec "$root/tools/with-xvfb.sh" 800x600x24 "$0" --inside
 fi
 
 work=$(mktemp -d)
