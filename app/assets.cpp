@@ -8,15 +8,24 @@
 namespace tarvo {
 
 QStringList AssetFolderCandidates() {
+    return AssetFolderCandidates(QCoreApplication::applicationDirPath());
+}
+
+QStringList AssetFolderCandidates(const QString& appDir) {
     QStringList candidates{QDir::currentPath()};
     // An installed copy may have been moved or installed under another prefix than the
     // configured one: look beside the executable's prefix first.
-    const QString appDir = QCoreApplication::applicationDirPath();
     if (!appDir.isEmpty()) {
         candidates << QDir::cleanPath(appDir + QStringLiteral("/") +
                                       QStringLiteral(TARVO_DATA_FROM_BIN));
     }
-    candidates << QStringLiteral(TARVO_DATA_DIR) << QStringLiteral(TARVO_SOURCE_ASSETS);
+    candidates << QStringLiteral(TARVO_DATA_DIR);
+    // A program run from the build tree finds the pictures in the sources; an installed or
+    // packaged copy never looks there, even on the machine that built it.
+    const QString buildTree = QStringLiteral(TARVO_BUILD_TREE "/");
+    if (!appDir.isEmpty() && (appDir + QStringLiteral("/")).startsWith(buildTree)) {
+        candidates << QStringLiteral(TARVO_SOURCE_ASSETS);
+    }
     candidates.removeDuplicates();
     return candidates;
 }

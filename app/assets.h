@@ -13,8 +13,11 @@ struct AssetFolder {
 };
 
 // The current directory first, then the installed data folder (next to the executable's prefix,
-// then the configured one), then the source tree's assets.
+// then the configured one), then, for a program run from the build tree only, the source
+// tree's assets.
 QStringList AssetFolderCandidates();
+// The same for a program in appDir.
+QStringList AssetFolderCandidates(const QString& appDir);
 
 // The first candidate that holds all three pictures. When none does, the first candidate, so
 // that loading names the missing file.

@@ -1,15 +1,29 @@
 // The program entry: the application object, the asset folder, the main window and its start-up
 // sequence, then the event loop.
 #include <QApplication>
+#include <csignal>
 #include <cstdlib>
 #include <exception>
+#include <iostream>
+#include <string_view>
+#include <vector>
 
 #include "app/assets.h"
+#include "app/commandline.h"
 #include "forms/errorbox.h"
 #include "forms/main.h"
 #include "forms/version.h"
 
 int main(int argc, char** argv) {
+    // Answered before any window exists: they need no display.
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    if (const auto status = tarvo::AnswerCommandLine(
+            args, {tarvo::Version::ProductName, tarvo::Version::Text}, std::cout, std::cerr)) {
+        return *status;
+    }
+    // Over a file-size limit a write then fails and is reported like a full disk, instead of
+    // the signal ending the game in the middle of a save.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tarvo"));
     // The title is the caption of every window and message box.

@@ -5,12 +5,17 @@
 
 #include <cstdio>
 
+#include "persist/regularfile.h"
+
 namespace tarvo {
 
 namespace {
 
 // Effects share one channel, so starting one stops the other at once.
 constexpr int EffectChannel = 0;
+
+// A short effect is a few hundred kilobytes; anything far larger is no effect of ours.
+constexpr std::size_t MaxEffectBytes = 16 * 1024 * 1024;
 
 constexpr std::array<const char*, Effect::Count> EffectFiles = {
     "error.wav", "click.wav", "point.wav", "newgame.wav", "record.wav", "gameover.wav", "about.wav",
@@ -41,13 +46,21 @@ void EffectsPlayer::PlayEffect(int id) {
     if (!slot.tried) {
         slot.tried = true;
         const std::filesystem::path file = assetDir_ / FileName(id);
-        // Closed here rather than by the mixer, which leaks the stream when the file is broken.
-        if (SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb")) {
-            slot.chunk = Mix_LoadWAV_RW(source, 0);
-            SDL_RWclose(source);
-        }
-        if (slot.chunk == nullptr) {
-            std::fprintf(stderr, "tarvo: cannot play %s: %s\n", file.c_str(), SDL_GetError());
+        const auto read = ReadRegularFile(file, MaxEffectBytes);
+        if (const auto* failure = std::get_if<FileFailure>(&read)) {
+            std::fprintf(stderr, "tarvo: cannot play %s: %s\n", file.c_str(), failure->why.c_str());
+        } else {
+            const auto& bytes = std::get<std::vector<char>>(read);
+            // Closed here rather than by the mixer, which leaks the stream when the file is
+            // broken. The chunk keeps its own copy of the samples.
+            if (SDL_RWops* source =
+                    SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()))) {
+                slot.chunk = Mix_LoadWAV_RW(source, 0);
+                SDL_RWclose(source);
+            }
+            if (slot.chunk == nullptr) {
+                std::fprintf(stderr, "tarvo: cannot play %s: %s\n", file.c_str(), SDL_GetError());
+            }
         }
     }
     if (slot.chunk != nullptr) {

@@ -3,12 +3,14 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <cstdint>
+#include <fluidsynth.h>
+
+#include <atomic>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
+
+#include "audio/midicheck.h"
+#include "persist/regularfile.h"
 
 namespace tarvo {
 
@@ -18,32 +20,33 @@ namespace {
     throw std::runtime_error("Cannot open music file \"" + file.string() + "\": " + why);
 }
 
-std::uint32_t BigEndian32(const std::vector<char>& bytes, std::size_t offset) {
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < 4; ++i) {
-        value = (value << 8) | static_cast<unsigned char>(bytes[offset + i]);
+// The synth logs from the audio thread, and a hostile tune can make it warn thousands of times
+// a second. A few lines per tune say what went wrong; the rest are counted and dropped.
+constexpr int MaxSynthLines = 3;
+std::atomic<int> synthLines{0};
+
+void BoundedSynthLog(int, const char* message, void*) {
+    const int line = synthLines.fetch_add(1, std::memory_order_relaxed);
+    if (line < MaxSynthLines) {
+        std::fprintf(stderr, "tarvo: synthesiser: %s\n", message);
+    } else if (line == MaxSynthLines) {
+        std::fprintf(stderr, "tarvo: synthesiser: further messages about this tune left out\n");
+    } else {
+        synthLines.store(MaxSynthLines + 1, std::memory_order_relaxed);  // never wraps
     }
-    return value;
 }
 
-// A standard MIDI file with a whole header and a whole first track, bare or wrapped in a RIFF
-// container as the mixer also reads it. The synth accepts a bare header and then plays
-// silence, so a broken file would pass for a tune without this look.
-bool LooksLikeMidi(const std::vector<char>& bytes) {
-    auto tagAt = [&](std::size_t offset, const char* tag) {
-        return bytes.size() >= offset + 8 && std::memcmp(bytes.data() + offset, tag, 4) == 0;
-    };
-    constexpr std::size_t RiffHeader = 20;
-    const std::size_t start = tagAt(0, "RIFF") && tagAt(8, "RMID") ? RiffHeader : 0;
-    constexpr std::uint32_t MinHeader = 6;
-    if (!tagAt(start, "MThd") || BigEndian32(bytes, start + 4) < MinHeader) {
-        return false;
+// A fresh allowance of log lines for each tune loaded.
+void StartSynthLog() {
+    for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO}) {
+        fluid_set_log_function(level, BoundedSynthLog, nullptr);
     }
-    const std::size_t track = start + 8 + BigEndian32(bytes, start + 4);
-    return tagAt(track, "MTrk") && track + 8 + BigEndian32(bytes, track + 4) <= bytes.size();
+    fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
+    synthLines.store(0, std::memory_order_relaxed);
 }
 
 Mix_Music* LoadMidi(const std::vector<char>& bytes) {
+    StartSynthLog();
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (source == nullptr) {
         return nullptr;
@@ -58,17 +61,14 @@ MPlayer::~MPlayer() {
 }
 
 void MPlayer::Open(const std::filesystem::path& file) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) {
-        Fail(file, "no such file");
+    auto read = ReadRegularFile(file, MaxTuneBytes);
+    if (const auto* failure = std::get_if<FileFailure>(&read)) {
+        Fail(file, failure->tooLarge ? "larger than " + std::to_string(MaxTuneBytes >> 20) + " MB"
+                                     : failure->why);
     }
-    std::ifstream in(file, std::ios::binary);
-    std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (!in && !in.eof()) {
-        Fail(file, "cannot read it");
-    }
-    if (!LooksLikeMidi(bytes)) {
-        Fail(file, "not a MIDI file");
+    std::vector<char> bytes = std::move(std::get<std::vector<char>>(read));
+    if (const auto wrong = CheckTune(bytes)) {
+        Fail(file, *wrong);
     }
     Mix_Music* music = LoadMidi(bytes);
     if (music == nullptr) {

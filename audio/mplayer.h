@@ -10,7 +10,7 @@ struct _Mix_Music;
 
 namespace tarvo {
 
-enum class MPlayerMode { NotReady, Stopped, Playing, Paused, Open };
+enum class MPlayerMode { NotReady, Stopped, Playing, Paused };
 
 class MPlayer {
 public:
@@ -19,8 +19,9 @@ public:
     MPlayer(const MPlayer&) = delete;
     MPlayer& operator=(const MPlayer&) = delete;
 
-    // Loads the MIDI file and stops at its start. On failure throws std::runtime_error naming
-    // the file, and the tune open before stays open and keeps playing.
+    // Loads the MIDI file and stops at its start. A file that is no regular file, is over
+    // MaxTuneBytes or fails CheckTune is refused unread or unplayed. On failure throws
+    // std::runtime_error naming the file, and the tune open before stays open and keeps playing.
     void Open(const std::filesystem::path& file);
     // Plays from the current position, in the background; at the end of the tune it starts
     // over only with automatic rewind on. Does nothing with no tune open.
@@ -31,12 +32,11 @@ public:
     void Pause();
     // Back to the start, stopped.
     void Rewind();
-    // NotReady with no tune open; Stopped also once the tune has played to its end. Open is
-    // part of a media player's states but a MIDI tune never reports it.
+    // NotReady with no tune open; Stopped also once the tune has played to its end.
     MPlayerMode Mode() const;
 
     void SetAutoRewind(bool on) { autoRewind_ = on; }
-    bool AutoRewind() const { return autoRewind_; }
+    // The tune open now: what the tests look at to tell which pick was kept.
     const std::filesystem::path& FileName() const { return fileName_; }
 
 private:

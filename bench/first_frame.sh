@@ -27,5 +27,5 @@ if [ -n "${TARVO_FIRST_FRAME_INNER:-}" ]; then
 fi
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 for _ in $(seq "$runs"); do
-    TARVO_FIRST_FRAME_INNER=1 xvfb-run -a -s "-screen 0 640x480x24" "$0" "$exe" 2>/dev/null
+    TARVO_FIRST_FRAME_INNER=1 "$(dirname "$0")/../tools/with-xvfb.sh" 640x480x24 "$0" "$exe" 2>/dev/null
 done

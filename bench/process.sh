@@ -11,7 +11,7 @@ runs=${2:-10}
 root=$(cd "$(dirname "$0")/.." && pwd)
 if [ -z "${TARVO_PROCESS_INNER:-}" ]; then
     export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-    TARVO_PROCESS_INNER=1 exec "$root/tools/xvfb.sh" 2000x1500 "$0" "$build" "$runs"
+    TARVO_PROCESS_INNER=1 exec "$root/tools/with-xvfb.sh" 2000x1500x24 "$0" "$build" "$runs"
 fi
 
 # One run: "seconds peak-kilobytes cpu-seconds". CPU time holds up better than wall time on a

@@ -1,5 +1,6 @@
 #include "engine/game.h"
 
+#include <iterator>
 #include <limits>
 
 namespace tarvo {
@@ -16,13 +17,7 @@ constexpr int WaveBlocked = 10;
 constexpr int WaveTarget = 11;
 constexpr int NoWay = 32000;
 
-struct Step {
-    int dx;
-    int dy;
-};
-// Run directions: along a row, a column, the falling and the rising diagonal.
-constexpr Step RunSteps[4] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
-constexpr int RunDirections = 4;
+constexpr int RunDirections = std::size(RunSteps);
 
 }  // namespace
 
@@ -134,8 +129,7 @@ void Game::FindPath(int tx, int ty) {
                 }
                 WaveMap[x][y] = wave;
                 expanded = true;
-                const Step neighbours[4] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-                for (const Step& s : neighbours) {
+                for (const Step& s : Neighbours) {
                     const int nx = x + s.dx;
                     const int ny = y + s.dy;
                     if (InBounds(nx, ny) && WaveMap[nx][ny] == WaveUnreached) {
@@ -162,12 +156,15 @@ bool Game::StepTowardTarget(int& x, int& y) const {
         const int v = WaveMap[cx][cy];
         return (v == WaveBlocked || v == WaveUnreached) ? NoWay : v;
     };
-    // Between equally near neighbours the ball prefers right, then left, then down, then up.
-    const int values[4] = {read(x < Cols - 1, x + 1, y), read(x >= 1, x - 1, y),
-                           read(y < Rows - 1, x, y + 1), read(y >= 1, x, y - 1)};
-    const Step moves[4] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-    int best = 0;
-    for (int i = 1; i < 4; ++i) {
+    // Between equally near neighbours the ball prefers the first in Neighbours' order.
+    int values[std::size(Neighbours)];
+    for (std::size_t i = 0; i < std::size(Neighbours); ++i) {
+        const int nx = x + Neighbours[i].dx;
+        const int ny = y + Neighbours[i].dy;
+        values[i] = read(InBounds(nx, ny), nx, ny);
+    }
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < std::size(Neighbours); ++i) {
         if (values[i] < values[best]) {
             best = i;
         }
@@ -175,8 +172,8 @@ bool Game::StepTowardTarget(int& x, int& y) const {
     if (values[best] == NoWay) {
         return false;
     }
-    x += moves[best].dx;
-    y += moves[best].dy;
+    x += Neighbours[best].dx;
+    y += Neighbours[best].dy;
     return true;
 }
 

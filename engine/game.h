@@ -25,14 +25,14 @@ constexpr int RunsX = 165;
 constexpr int RunsY = 5;
 constexpr int RunsDigits = 6;
 
-constexpr int CellSize = 32;      // a board cell, also a cell of the pattern sheet
-constexpr int DigitWidth = 16;    // a cell of the number sheet
+constexpr int CellSize = 32;    // a board cell, also a cell of the pattern sheet
+constexpr int DigitWidth = 16;  // a cell of the number sheet
 constexpr int DigitHeight = 24;
 constexpr int ClientWidth = 305;  // the main window's client area and the frame
 constexpr int ClientHeight = 360;
 constexpr int StatusBarTop = 335;
 constexpr int StatusBarHeight = 25;
-constexpr int StepDelayMs = 130;      // pause before each step of a travelling ball
+constexpr int StepDelayMs = 130;       // pause before each step of a travelling ball
 constexpr int StatusTimeoutMs = 4000;  // a status message stays this long
 }  // namespace GameParams
 
@@ -79,6 +79,17 @@ public:
 private:
     std::uint32_t state_ = 0;
 };
+
+// A step from one cell to another: dx columns to the right, dy rows down.
+struct Step {
+    int dx;
+    int dy;
+};
+// The cells a ball steps to, in the order a travelling ball prefers them when equally near:
+// right, left, down, up.
+inline constexpr Step Neighbours[4] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+// The directions of a run: along a row, a column, the falling and the rising diagonal.
+inline constexpr Step RunSteps[4] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
 
 struct TNextBall {
     std::int32_t X = 0;

@@ -27,20 +27,21 @@ std::string CellName(int x, int y) {
 
 }  // namespace
 
-std::optional<std::string> CheckGameState(const Game& game) {
+std::optional<std::string> CheckBoardState(const Grid& board, const TNextBall* nextBalls,
+                                           std::int32_t nextCount) {
     for (int x = 0; x < Cols; ++x) {
         for (int y = 0; y < Rows; ++y) {
-            const std::int32_t v = game.Board[x][y];
+            const std::int32_t v = board[x][y];
             if (v < 0 || v > Colors) {
                 return "cell " + CellName(x, y) + " holds " + std::to_string(v);
             }
         }
     }
-    if (game.NextCount < 0 || game.NextCount > BallsPerTurn) {
-        return "NextCount is " + std::to_string(game.NextCount);
+    if (nextCount < 0 || nextCount > BallsPerTurn) {
+        return "NextCount is " + std::to_string(nextCount);
     }
-    for (int i = 0; i < game.NextCount; ++i) {
-        const TNextBall& ball = game.NextBalls[i];
+    for (int i = 0; i < nextCount; ++i) {
+        const TNextBall& ball = nextBalls[i];
         const std::string name = "announced ball " + std::to_string(i);
         if (!Game::InBounds(ball.X, ball.Y)) {
             return name + " is off the board at " + CellName(ball.X, ball.Y);
@@ -48,15 +49,22 @@ std::optional<std::string> CheckGameState(const Game& game) {
         if (ball.Color < 1 || ball.Color > Colors) {
             return name + " has colour " + std::to_string(ball.Color);
         }
-        if (game.Board[ball.X][ball.Y] != 0) {
+        if (board[ball.X][ball.Y] != 0) {
             return name + " stands on a ball at " + CellName(ball.X, ball.Y);
         }
         for (int j = 0; j < i; ++j) {
-            if (game.NextBalls[j].X == ball.X && game.NextBalls[j].Y == ball.Y) {
+            if (nextBalls[j].X == ball.X && nextBalls[j].Y == ball.Y) {
                 return name + " shares " + CellName(ball.X, ball.Y) + " with entry " +
                        std::to_string(j);
             }
         }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> CheckGameState(const Game& game) {
+    if (auto broken = CheckBoardState(game.Board, game.NextBalls, game.NextCount)) {
+        return broken;
     }
     const int free = Cols * Rows - CountBalls(game);
     if (game.CountFreeCells() != free) {

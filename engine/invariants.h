@@ -10,10 +10,15 @@
 
 namespace tarvo {
 
-// What holds for any game, however it was reached: cells 0..Colors, NextCount 0..BallsPerTurn,
-// each announced ball on its own in-bounds cell that is empty on the board, with a colour
-// 1..Colors, and the free-cell count in agreement with the board. Empty when all hold, else
-// what broke.
+// What holds for the board and the announced balls of any game, however it was reached (and of
+// a saved game before it is loaded): cells 0..Colors, NextCount 0..BallsPerTurn, each valid
+// entry of nextBalls on its own in-bounds cell that is empty on the board, with a colour
+// 1..Colors. Empty when all hold, else what broke.
+std::optional<std::string> CheckBoardState(const Grid& board, const TNextBall* nextBalls,
+                                           std::int32_t nextCount);
+
+// What holds for any game, however it was reached: CheckBoardState, and the free-cell count in
+// agreement with the board.
 std::optional<std::string> CheckGameState(const Game& game);
 
 // What holds from one completed turn to the next within one game: the counters never fall, the

@@ -31,6 +31,10 @@ TfrmAbout::TfrmAbout(const QString& picturePath, QWidget* parent)
         SpeedButton1->setPalette(caption);
     }
 
+    setAccessibleName(QStringLiteral("About Tarvo!"));
+    setAccessibleDescription(
+        QStringLiteral("Press Enter, Escape or Space, or the Ok button, to close this window."));
+
     Arrange(QSize(345, 215), QRect(0, 0, 345, 217), QRect(136, 182, 92, 20));
     FitCaption();
 }

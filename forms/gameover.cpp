@@ -28,6 +28,11 @@ TfrmGameOver::TfrmGameOver(const QString& picturePath, QWidget* parent, std::opt
     caption.setColor(QPalette::ButtonText, Qt::red);
     SpeedButton1->setPalette(caption);
 
+    setAccessibleName(QStringLiteral("Game Over"));
+    setAccessibleDescription(QStringLiteral(
+        "The game is over. Press Enter, Escape or Space, or the Game Over button, to close this "
+        "window and start a new game."));
+
     Arrange(QSize(s(536), s(287)), box(0, 0, 537, 345), box(120, 112, 313, 65));
     FitCaption();
 }

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QThread>
@@ -17,10 +18,13 @@
 #include <QToolTip>
 
 #include "forms/about.h"
+#include "forms/accessibleboard.h"
+#include "forms/boardcursor.h"
 #include "forms/errorbox.h"
 #include "forms/gameover.h"
 #include "forms/version.h"
 #include "persist/records.h"
+#include "persist/regularfile.h"
 #include "persist/savegame.h"
 
 namespace tarvo {
@@ -104,7 +108,8 @@ TfrmMain::TfrmMain(const QDir& assetDir, Waiter* waiter, QWidget* parent)
     QIcon icon;
     for (int size : {32, 64, 128, 256}) {
         const QString file = assetDir_.filePath(QStringLiteral("icon-%1.png").arg(size));
-        if (QFile::exists(file)) {
+        // Qt reads the icon later, in its own time: only a regular file is handed over.
+        if (IsRegularFile(QFile::encodeName(file).toStdString())) {
             icon.addFile(file, QSize(size, size));
         }
     }
@@ -140,6 +145,14 @@ TfrmMain::TfrmMain(const QDir& assetDir, Waiter* waiter, QWidget* parent)
     // Presses on the status bar are not presses on the board.
     StatusBar->setAttribute(Qt::WA_NoMousePropagation);
 
+    AccessibleGame::InstallFactory();
+    // Keys reach the game as presses at the cursor's cell, through the mouse's own handler.
+    cursor_ = new BoardCursor(game_, client_);
+    connect(cursor_, &BoardCursor::Pressed, this, &TfrmMain::FormMouseDown);
+    // The board, the counters and the messages as a screen reader reads them.
+    accessible_ = new AccessibleGame(game_, *cursor_, *client_);
+    cursor_->setFocus();
+
     CreateMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -161,24 +174,34 @@ TfrmMain::TfrmMain(const QDir& assetDir, Waiter* waiter, QWidget* parent)
 TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::CreateMenu() {
-    mnuFile = menuBar()->addMenu(QStringLiteral("File"));
-    mnNewGame = mnuFile->addAction(QStringLiteral("New game"), this, &TfrmMain::mnNewGameClick);
-    mnSave = mnuFile->addAction(QStringLiteral("Save game"), this, &TfrmMain::mnSaveClick);
-    mnLoad = mnuFile->addAction(QStringLiteral("Load game"), this, &TfrmMain::mnLoadClick);
-    mnExit = mnuFile->addAction(QStringLiteral("Exit"), this, &TfrmMain::mnExitClick);
+    // The '&' marks each caption's mnemonic; Qt shows it underlined and reads the caption
+    // without it.
+    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnNewGame = mnuFile->addAction(QStringLiteral("&New game"), this, &TfrmMain::mnNewGameClick);
+    mnSave = mnuFile->addAction(QStringLiteral("&Save game"), this, &TfrmMain::mnSaveClick);
+    mnLoad = mnuFile->addAction(QStringLiteral("&Load game"), this, &TfrmMain::mnLoadClick);
+    mnExit = mnuFile->addAction(QStringLiteral("E&xit"), this, &TfrmMain::mnExitClick);
+    mnNewGame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    mnSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnLoad->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    mnuOption = menuBar()->addMenu(QStringLiteral("Options"));
-    mnRecord = mnuOption->addAction(QStringLiteral("Recordes"), this, &TfrmMain::mnRecordClick);
-    mnMusic = mnuOption->addAction(QStringLiteral("Music..."), this, &TfrmMain::mnMusicClick);
-    mnMusicOn = mnuOption->addAction(QStringLiteral("Music on"), this, &TfrmMain::mnMusicOnClick);
+    mnuOption = menuBar()->addMenu(QStringLiteral("&Options"));
+    mnRecord = mnuOption->addAction(QStringLiteral("&Recordes"), this, &TfrmMain::mnRecordClick);
+    mnMusic = mnuOption->addAction(QStringLiteral("&Music..."), this, &TfrmMain::mnMusicClick);
+    mnMusicOn = mnuOption->addAction(QStringLiteral("Music &on"), this, &TfrmMain::mnMusicOnClick);
     mnMusicOn->setCheckable(true);
     mnMusicOn->setChecked(true);
-    mnSoundOn = mnuOption->addAction(QStringLiteral("Sound on"), this, &TfrmMain::mnSoundOnClick);
+    mnSoundOn = mnuOption->addAction(QStringLiteral("&Sound on"), this, &TfrmMain::mnSoundOnClick);
     mnSoundOn->setCheckable(true);
     mnSoundOn->setChecked(true);
 
     // A command on the menu bar itself, with no submenu.
-    mnAbout = menuBar()->addAction(QStringLiteral("About"), this, &TfrmMain::mnAboutClick);
+    mnAbout = menuBar()->addAction(QStringLiteral("&About"), this, &TfrmMain::mnAboutClick);
+
+    // F10 opens the first menu, as on other desktops.
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
+            [this] { menuBar()->setActiveAction(mnuFile->menuAction()); });
 }
 
 QWidget* TfrmMain::Client() const {
@@ -212,10 +235,7 @@ bool TfrmMain::FormActivate() {
         }
         return true;
     } catch (const SheetError& e) {
-        QString text = QString::fromLocal8Bit(e.what());
-        if (!text.contains(e.File())) {
-            text += QStringLiteral(": ") + e.File();
-        }
+        QString text = e.Text();
         if (!searchedFolders_.isEmpty()) {
             text += QStringLiteral("\nThe pictures are looked for in: ") +
                     searchedFolders_.join(QStringLiteral(", "));

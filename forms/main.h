@@ -27,6 +27,8 @@ public:
     void Wait(int milliseconds) override;
 };
 
+class AccessibleGame;
+class BoardCursor;
 class ClientArea;
 
 // What a counter under a point of the client area counts, or nothing away from them.
@@ -47,6 +49,9 @@ public:
     // Effects, the tune and the two switches; the media player is Audio().Player().
     GameAudio& Audio() { return audio_; }
     QWidget* Client() const;
+    // The keyboard's cursor over the board, and the board as a screen reader reads it.
+    BoardCursor& Cursor() const { return *cursor_; }
+    AccessibleGame& Accessible() const { return *accessible_; }
     QString StatusText() const;
 
     // Folders the pictures were looked for in, named when start-up cannot load one.
@@ -120,6 +125,8 @@ private:
     Renderer renderer_;
     GameAudio audio_;
     ClientArea* client_ = nullptr;
+    BoardCursor* cursor_ = nullptr;
+    AccessibleGame* accessible_ = nullptr;
     DialogFileChooser dialogFileChooser_;
     FileChooser* fileChooser_ = &dialogFileChooser_;
     QString saveFolder_;  // where the save dialog opens: where the player last saved

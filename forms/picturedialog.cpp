@@ -69,11 +69,7 @@ PictureDialog::PictureDialog(const QString& picturePath, QWidget* parent)
         Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         hasPicture_ = true;
     } catch (const SheetError& e) {
-        QString text = QString::fromLocal8Bit(e.what());
-        if (!text.contains(e.File())) {
-            text += QStringLiteral(": ") + e.File();
-        }
-        Image1->setText(text);
+        Image1->setText(e.Text());
         Image1->setWordWrap(true);
         Image1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         Image1->setMargin(8);

@@ -1,6 +1,11 @@
 #include "persist/records.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
+
+#include "persist/regularfile.h"
 
 namespace tarvo {
 
@@ -16,6 +21,12 @@ void ResetRecords() {
 #ifdef Q_OS_WIN
     QSettings store("HKEY_CURRENT_USER\\tarvo", QSettings::NativeFormat);
 #else
+    // The store reads its file as it is made: a pipe under its name would hang it there.
+    const QFileInfo file(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                         QStringLiteral("/tarvo.conf"));
+    if (file.exists() && !IsRegularFile(QFile::encodeName(file.filePath()).toStdString())) {
+        throw RecordsError("Failed to create key " + std::string(Section) + ".");
+    }
     // An organisation with no application makes the store "tarvo" itself (tarvo.conf).
     QSettings store(QSettings::NativeFormat, QSettings::UserScope, "tarvo", QString());
 #endif

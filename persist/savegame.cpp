@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include "engine/invariants.h"
+#include "persist/regularfile.h"
+
 namespace tarvo {
 
 using namespace GameParams;
@@ -53,6 +56,15 @@ std::size_t CellOffset(int x, int y) {
 
 std::size_t NextBallOffset(int i) {
     return NextBallsOffset + 3 * IntSize * i;
+}
+
+bool IsAnnounced(const SavedGame& saved, int x, int y) {
+    for (int i = 0; i < saved.NextCount; ++i) {
+        if (saved.NextBalls[i].X == x && saved.NextBalls[i].Y == y) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -113,30 +125,33 @@ SavedGame DecodeImage(const GameFileImage& image) {
     return saved;
 }
 
-bool IsValidSavedGame(const SavedGame& saved) {
-    for (const auto& column : saved.Board) {
-        for (std::int32_t cell : column) {
-            if (cell < 0 || cell > Colors) {
-                return false;
+std::optional<std::string> CheckSavedGame(const SavedGame& saved) {
+    if (auto broken = CheckBoardState(saved.Board, saved.NextBalls, saved.NextCount)) {
+        return broken;
+    }
+    if (saved.RunsRemoved < 0) {
+        return "RunsRemoved is " + std::to_string(saved.RunsRemoved);
+    }
+    // With a ball and a free cell that is not announced some move can always be made: the free
+    // cell's region of empty cells touches a ball, and announced cells do not block a path.
+    int balls = 0;
+    int open = 0;
+    for (int x = 0; x < Cols; ++x) {
+        for (int y = 0; y < Rows; ++y) {
+            if (saved.Board[x][y] != 0) {
+                ++balls;
+            } else if (!IsAnnounced(saved, x, y)) {
+                ++open;
             }
         }
     }
-    if (saved.NextCount < 0 || saved.NextCount > BallsPerTurn) {
-        return false;
+    if (balls == 0) {
+        return std::string("no ball on the board");
     }
-    for (int i = 0; i < saved.NextCount; ++i) {
-        const TNextBall& ball = saved.NextBalls[i];
-        if (!Game::InBounds(ball.X, ball.Y) || ball.Color < 1 || ball.Color > Colors ||
-            saved.Board[ball.X][ball.Y] != 0) {
-            return false;
-        }
-        for (int j = 0; j < i; ++j) {
-            if (saved.NextBalls[j].X == ball.X && saved.NextBalls[j].Y == ball.Y) {
-                return false;
-            }
-        }
+    if (open == 0) {
+        return std::string("no free cell to move to");
     }
-    return true;
+    return std::nullopt;
 }
 
 std::vector<std::uint8_t> ToTextMode(std::span<const std::uint8_t> bytes) {
@@ -175,7 +190,7 @@ std::optional<SavedGame> DecodeGameFile(std::span<const std::uint8_t> fileBytes)
     GameFileImage image;
     std::copy_n(decoded.begin(), GameFileImageSize, image.begin());
     SavedGame saved = DecodeImage(image);
-    if (!IsValidSavedGame(saved)) {
+    if (CheckSavedGame(saved)) {
         return std::nullopt;
     }
     return saved;
@@ -198,22 +213,13 @@ bool SaveGameFile(const Game& game, Outward& outward, const QString& path) {
 }
 
 bool LoadGameFile(Game& game, Outward& outward, const QString& path) {
-    QFile file(path);
+    // Read no more than the image can need: a huge file picked by mistake costs nothing.
+    const auto bytes =
+        ReadRegularFile(QFile::encodeName(path).toStdString(), MaxGameFileRead, Oversize::Truncate);
     std::optional<SavedGame> saved;
-    if (file.open(QIODevice::ReadOnly)) {
-        // Read no more than the image can need: a huge file picked by mistake costs nothing.
-        std::vector<std::uint8_t> bytes(MaxGameFileRead);
-        qint64 got = 0;
-        qint64 n = 0;
-        while (got < static_cast<qint64>(bytes.size()) &&
-               (n = file.read(reinterpret_cast<char*>(bytes.data()) + got,
-                              static_cast<qint64>(bytes.size()) - got)) > 0) {
-            got += n;
-        }
-        if (n >= 0) {
-            bytes.resize(static_cast<std::size_t>(got));
-            saved = DecodeGameFile(bytes);
-        }
+    if (const auto* read = std::get_if<std::vector<char>>(&bytes)) {
+        saved = DecodeGameFile(
+            std::span(reinterpret_cast<const std::uint8_t*>(read->data()), read->size()));
     }
     if (!saved) {
         outward.ShowStatus(LoadFailed);

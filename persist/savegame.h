@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include <QString>
@@ -35,9 +36,10 @@ void RestoreGame(Game& game, const SavedGame& saved);
 GameFileImage EncodeImage(const SavedGame& saved);
 SavedGame DecodeImage(const GameFileImage& image);
 
-// True when the game could have come from play: cells 0..9, NextCount 0..3, and each announced
-// ball on its own empty cell of the board with a colour 1..9.
-bool IsValidSavedGame(const SavedGame& saved);
+// Why the game cannot be loaded, or nothing: it must pass the engine's state check, hold no
+// negative RunsRemoved, and leave a move to make (a ball, and a free cell that is not
+// announced). Play itself may clear the board; a file with no move would only strand the player.
+std::optional<std::string> CheckSavedGame(const SavedGame& saved);
 
 // Every 0x0A becomes 0x0D 0x0A; every other byte stays as it is.
 std::vector<std::uint8_t> ToTextMode(std::span<const std::uint8_t> bytes);

@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
+
+#include "persist/regularfile.h"
 
 namespace tarvo {
 
@@ -33,43 +36,53 @@ std::uint32_t LittleEndianAt(const QByteArray& bytes, qsizetype offset, int size
     return value;
 }
 
-// The image reader takes a cut-off bitmap and fills the missing rows itself; an uncompressed
-// bitmap must hold every row its header promises.
-bool PixelRowsComplete(const QByteArray& bytes) {
-    constexpr qsizetype InfoHeaderEnd = 34;
-    if (bytes.size() < InfoHeaderEnd || !bytes.startsWith("BM")) {
-        return true;  // the reader judges what it cannot size
-    }
-    const std::uint32_t pixelsAt = LittleEndianAt(bytes, 10, 4);
-    const std::uint32_t headerSize = LittleEndianAt(bytes, 14, 4);
+// What a bitmap's header claims, read before any pixel is decoded.
+struct BitmapHeader {
+    std::uint32_t pixelsAt = 0;
     std::int64_t width = 0;
-    std::int64_t height = 0;
+    std::int64_t height = 0;  // negative for a top-down bitmap
     std::uint32_t bitCount = 0;
     std::uint32_t compression = 0;
-    if (headerSize == 12) {
-        width = static_cast<std::int16_t>(LittleEndianAt(bytes, 18, 2));
-        height = static_cast<std::int16_t>(LittleEndianAt(bytes, 20, 2));
-        bitCount = LittleEndianAt(bytes, 24, 2);
-    } else {
-        width = static_cast<std::int32_t>(LittleEndianAt(bytes, 18, 4));
-        height = static_cast<std::int32_t>(LittleEndianAt(bytes, 22, 4));
-        bitCount = LittleEndianAt(bytes, 28, 2);
-        compression = LittleEndianAt(bytes, 30, 4);
+};
+
+std::optional<BitmapHeader> ReadBitmapHeader(const QByteArray& bytes) {
+    constexpr qsizetype InfoHeaderEnd = 34;
+    if (bytes.size() < InfoHeaderEnd || !bytes.startsWith("BM")) {
+        return std::nullopt;
     }
+    BitmapHeader header;
+    header.pixelsAt = LittleEndianAt(bytes, 10, 4);
+    if (LittleEndianAt(bytes, 14, 4) == 12) {
+        header.width = static_cast<std::int16_t>(LittleEndianAt(bytes, 18, 2));
+        header.height = static_cast<std::int16_t>(LittleEndianAt(bytes, 20, 2));
+        header.bitCount = LittleEndianAt(bytes, 24, 2);
+    } else {
+        header.width = static_cast<std::int32_t>(LittleEndianAt(bytes, 18, 4));
+        header.height = static_cast<std::int32_t>(LittleEndianAt(bytes, 22, 4));
+        header.bitCount = LittleEndianAt(bytes, 28, 2);
+        header.compression = LittleEndianAt(bytes, 30, 4);
+    }
+    return header;
+}
+
+// The image reader takes a cut-off bitmap and fills the missing rows itself; an uncompressed
+// bitmap must hold every row its header promises.
+bool PixelRowsComplete(const QByteArray& bytes, const BitmapHeader& header) {
     constexpr std::uint32_t Uncompressed = 0;
     constexpr std::uint32_t BitFields = 3;
-    if ((compression != Uncompressed && compression != BitFields) || width <= 0) {
+    if ((header.compression != Uncompressed && header.compression != BitFields) ||
+        header.width <= 0) {
         return true;
     }
-    const std::int64_t rowBytes = (width * bitCount + 31) / 32 * 4;
-    const std::int64_t rows = height < 0 ? -height : height;
-    const std::int64_t available = static_cast<std::int64_t>(bytes.size()) - pixelsAt;
+    const std::int64_t rowBytes = (header.width * header.bitCount + 31) / 32 * 4;
+    const std::int64_t rows = header.height < 0 ? -header.height : header.height;
+    const std::int64_t available = static_cast<std::int64_t>(bytes.size()) - header.pixelsAt;
     // Divided rather than multiplied: a forged header's sizes would overflow.
     return available >= 0 && (rows == 0 || rowBytes <= available / rows);
 }
 
-// Copies rows of pixels, leaving out the key colour unless opaque. A copy built for AVX2 is
-// picked where the processor has it: half as many moves for the same pixels.
+// Copies rows of pixels, leaving out the key colour unless opaque. Copies built for AVX-512 and
+// AVX2 are picked where the processor has them: fewer, wider moves for the same pixels.
 [[gnu::target_clones("avx512f", "avx2", "default")]] void CopyPixels(const uchar* in,
                                                                      qsizetype inStride, uchar* out,
                                                                      qsizetype outStride, int width,
@@ -106,6 +119,22 @@ bool PixelRowsComplete(const QByteArray& bytes) {
     }
 }
 
+// The most pixels a picture expected at least minSize may have. Generous, so that art drawn
+// for dense screens at several times the size passes, yet a forged header is turned away
+// before the reader allocates what it claims. Run-length coding lets a tiny file claim a huge
+// picture.
+std::int64_t PixelBudget(QSize minSize) {
+    constexpr std::int64_t PerExpectedPixel = 64;
+    constexpr std::int64_t Floor = 2048 * 2048;
+    return std::max(PerExpectedPixel * minSize.width() * minSize.height(), Floor);
+}
+
+bool WithinBudget(const BitmapHeader& header, std::int64_t budget) {
+    const std::int64_t rows = header.height < 0 ? -header.height : header.height;
+    return header.width <= budget && rows <= budget &&
+           (header.width == 0 || rows <= budget / header.width);
+}
+
 }  // namespace
 
 int ScaleFor(qreal devicePixelRatio) {
@@ -139,6 +168,14 @@ QImage LoadScaledBitmap(const QString& path, QSize oneX, int scale) {
     return {};
 }
 
+QString SheetError::Text() const {
+    QString text = QString::fromLocal8Bit(what());
+    if (!text.contains(file_)) {
+        text += QStringLiteral(": ") + file_;
+    }
+    return text;
+}
+
 Renderer::Renderer(const Game& game) : game_(game) {
     ResetFrame();
 }
@@ -154,14 +191,26 @@ void Renderer::ResetFrame() {
 }
 
 QImage Renderer::LoadBitmap(const QString& path, QSize minSize) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const std::int64_t budget = PixelBudget(minSize);
+    // Four bytes a pixel and room for the headers and a palette: no honest bitmap is larger.
+    constexpr std::int64_t HeaderRoom = 64 * 1024;
+    const auto read = ReadRegularFile(QFile::encodeName(path).toStdString(),
+                                      static_cast<std::size_t>(4 * budget + HeaderRoom));
+    if (const auto* failure = std::get_if<FileFailure>(&read)) {
+        if (failure->tooLarge) {
+            throw SheetError("Bitmap image is not valid", path);
+        }
         throw SheetError("Cannot open file " + path.toStdString(), path);
     }
-    const QByteArray bytes = file.readAll();
+    const auto& data = std::get<std::vector<char>>(read);
+    const QByteArray bytes =
+        QByteArray::fromRawData(data.data(), static_cast<qsizetype>(data.size()));
+    const std::optional<BitmapHeader> header = ReadBitmapHeader(bytes);
     QImage image;
-    if (!PixelRowsComplete(bytes) || !image.loadFromData(bytes, "BMP") ||
-        image.width() < minSize.width() || image.height() < minSize.height()) {
+    // A header the reader cannot size is left for the reader to judge.
+    if ((header && (!WithinBudget(*header, budget) || !PixelRowsComplete(bytes, *header))) ||
+        !image.loadFromData(bytes, "BMP") || image.width() < minSize.width() ||
+        image.height() < minSize.height()) {
         throw SheetError("Bitmap image is not valid", path);
     }
     return image.convertToFormat(QImage::Format_RGB32);

@@ -22,6 +22,8 @@ public:
     SheetError(const std::string& message, const QString& file)
         : std::runtime_error(message), file_(file) {}
     const QString& File() const { return file_; }
+    // The message as the player is shown it: the file is named once.
+    QString Text() const;
 
 private:
     QString file_;

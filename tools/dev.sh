@@ -19,10 +19,11 @@ build=${BUILD_DIR:-$root/build}
 
 packages=(
     build-essential cmake pkg-config clang
-    qt6-base-dev libsdl2-mixer-dev timgm6mb-soundfont
+    qt6-base-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
     libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
     xvfb xauth xdotool x11-apps imagemagick fonts-dejavu-core
     desktop-file-utils appstream file libx11-dev
+    dbus dbus-daemon dbus-bin at-spi2-core python3 python3-pyatspi
 )
 
 missing=()
@@ -47,13 +48,9 @@ cmake --build "$build" -j"$(nproc)"
 if [ "$mode" = test ]; then
     ctest --test-dir "$build" --output-on-failure -j"$(nproc)" ${CTEST_ARGS:-}
 else
-    if [ ! -x "$build/app/tarvo" ]; then
-        echo "Built; the game's window is not there yet (no app/tarvo)." >&2
-        exit 0
-    fi
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-        echo "No display: starting the game under xvfb-run (close it with Ctrl+C)." >&2
-        exec xvfb-run -a "$build/app/tarvo"
+        echo "No display: starting the game on a private X server (close it with Ctrl+C)." >&2
+        exec "$root/tools/with-xvfb.sh" 1024x768x24 "$build/app/tarvo"
     fi
     exec "$build/app/tarvo"
 fi

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang++ and libFuzzer, then runs each in turn.
 #   FUZZ_SECONDS   seconds per target (default 60)
-#   FUZZ_TARGETS   which targets (default: savegame script sheet)
+#   FUZZ_TARGETS   which targets (default: savegame script sheet tune)
 #   BUILD_DIR      build folder (default: build-fuzz)
 # A crash fails the run; its input is left in BUILD_DIR/fuzz/<target>/crashes. Copy it into
 # tests/stress/corpus/<target>/ so the corpus test replays it from then on.
@@ -9,7 +9,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build-fuzz}
 seconds=${FUZZ_SECONDS:-60}
-targets=${FUZZ_TARGETS:-savegame script sheet}
+targets=${FUZZ_TARGETS:-savegame script sheet tune}
 
 cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DTARVO_FUZZ=ON >/dev/null

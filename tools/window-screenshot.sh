@@ -11,7 +11,7 @@ build=${BUILD_DIR:-$root/build}
 scale=${SCALE:-1}
 out=$root/docs/screenshot$([ "$scale" = 1 ] || echo "@${scale}x").png
 if [ "${1:-}" != --inside ]; then
-    exec "$root/tools/xvfb.sh" 2000x1500 "$0" --inside
+    exec "$root/tools/with-xvfb.sh" 2000x1500x24 "$0" --inside
 fi
 export QT_SCALE_FACTOR=$scale
 

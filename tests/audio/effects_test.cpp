@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <memory>
 
 #include "audio/device.h"
 #include "audio/effects.h"
 #include "tests/audio/sound_fixtures.h"
+#include "tests/support/fifoguard.h"
 
 namespace tarvo::testing {
 namespace {
@@ -99,8 +101,13 @@ TEST_F(EffectsTest, AnEffectIsReadFromDiskOnlyOnce) {
 TEST_F(EffectsTest, AMissingOrBrokenFileStaysSilent) {
     std::filesystem::remove(folder_ / EffectsPlayer::FileName(Effect::Error));
     WriteText(folder_ / EffectsPlayer::FileName(Effect::GameOver), "not a sound");
+    const auto pipe = folder_ / EffectsPlayer::FileName(Effect::About);
+    std::filesystem::remove(pipe);
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const FifoGuard guard(pipe.string());
     PlayAndListen(Effect::Error, 0.2);
     PlayAndListen(Effect::GameOver, 0.2);
+    PlayAndListen(Effect::About, 0.2);
     PlayAndListen(Effect::Error, 0.2);
 
     EXPECT_TRUE(Heard().empty());

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fluidsynth.h>
 
 #include <memory>
 #include <stdexcept>
 
 #include "audio/device.h"
+#include "audio/midicheck.h"
 #include "audio/mplayer.h"
 #include "tests/audio/sound_fixtures.h"
+#include "tests/support/fifoguard.h"
 
 namespace tarvo::testing {
 namespace {
@@ -155,6 +160,7 @@ TEST_P(BadTuneTest, IsRefusedNamingTheFileAndTheOldTunePlaysOn) {
 
     const auto bad = folder_ / "bad.mid";
     GetParam().make(bad);
+    const FifoGuard guard(bad.string());
     try {
         player_->Open(bad);
         FAIL() << "opened " << bad;
@@ -168,19 +174,75 @@ TEST_P(BadTuneTest, IsRefusedNamingTheFileAndTheOldTunePlaysOn) {
     EXPECT_GT(AudibleFrames(recording_.Levels(), NoteLevel, refused), Frames(0.3));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, BadTuneTest,
-    ::testing::Values(
-        BadTune{"Missing", [](const std::filesystem::path&) {}},
-        BadTune{"Folder", [](const std::filesystem::path& f) { create_directory(f); }},
-        BadTune{"Empty", [](const std::filesystem::path& f) { WriteText(f, ""); }},
-        BadTune{"Text", [](const std::filesystem::path& f) { WriteText(f, "la la la\n"); }},
-        BadTune{"Wave", [](const std::filesystem::path& f) { WriteSquareWav(f, 1000, 0.1); }},
-        BadTune{"TruncatedMidi",
-                [](const std::filesystem::path& f) {
-                    WriteText(f, std::string("MThd\0\0\0\6\0\1", 10));
-                }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, BadTuneTest,
+                         ::testing::Values(BadTune{"Missing", [](const std::filesystem::path&) {}},
+                                           BadTune{"Folder",
+                                                   [](const std::filesystem::path& f) {
+                                                       create_directory(f);
+                                                   }},
+                                           BadTune{"Empty",
+                                                   [](const std::filesystem::path& f) {
+                                                       WriteText(f, "");
+                                                   }},
+                                           BadTune{"Text",
+                                                   [](const std::filesystem::path& f) {
+                                                       WriteText(f, "la la la\n");
+                                                   }},
+                                           BadTune{"Wave",
+                                                   [](const std::filesystem::path& f) {
+                                                       WriteSquareWav(f, 1000, 0.1);
+                                                   }},
+                                           BadTune{"TruncatedMidi",
+                                                   [](const std::filesystem::path& f) {
+                                                       WriteText(
+                                                           f, std::string("MThd\0\0\0\6\0\1", 10));
+                                                   }},
+                                           BadTune{"Pipe",
+                                                   [](const std::filesystem::path& f) {
+                                                       ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0);
+                                                   }},
+                                           BadTune{"NoteFlood",
+                                                   [](const std::filesystem::path& f) {
+                                                       WriteNoteFlood(f, 20000);
+                                                   }},
+                                           BadTune{"OverFourMegabytes",
+                                                   [](const std::filesystem::path& f) {
+                                                       WriteMidi(f, {0.5});
+                                                       std::filesystem::resize_file(
+                                                           f, MaxTuneBytes + 1);
+                                                   }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// However often the synthesiser complains about a tune, the log gets a few lines of it; each
+// tune loaded (a rewind loads it again) gets its own few.
+TEST_F(MPlayerTest, TheSynthesiserLogsAFewLinesPerTuneAtMost) {
+    WriteMidi(folder_ / "good.mid", {0.2});
+    auto complain = [] {
+        for (int i = 0; i < 5000; ++i) {
+            fluid_log(FLUID_WARN, "Ringbuffer full, try increasing synth.polyphony!");
+        }
+    };
+    auto countLines = [](const std::string& text, const std::string& part) {
+        int lines = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos;
+             at = text.find(part, at + 1)) {
+            ++lines;
+        }
+        return lines;
+    };
+    ::testing::internal::CaptureStderr();
+    player_->Open(folder_ / "good.mid");
+    complain();
+    const std::string first = ::testing::internal::GetCapturedStderr();
+    ::testing::internal::CaptureStderr();
+    player_->Rewind();
+    complain();
+    const std::string again = ::testing::internal::GetCapturedStderr();
+    for (const std::string& log : {first, again}) {
+        EXPECT_GE(countLines(log, "Ringbuffer full"), 1) << log;
+        EXPECT_LE(countLines(log, "\n"), 5) << log;
+    }
+}
 
 TEST_F(MPlayerTest, TheDefaultTuneIsHeard) {
     const auto tune = std::filesystem::path(TARVO_ASSET_DIR) / "Dravvel_friends.mid";

@@ -108,6 +108,21 @@ void WriteMidi(const std::filesystem::path& file, const std::vector<double>& not
     WriteBytes(file, midi + track);
 }
 
+void WriteNoteFlood(const std::filesystem::path& file, int notes) {
+    std::string track = std::string("\x00\xFF\x51\x03\x00\x00\x01", 7);  // 1 us a beat
+    for (int i = 0; i < notes; ++i) {
+        const char key = static_cast<char>(36 + i % 48);
+        track += std::string{'\x01', '\x90', key, '\x40', '\x01', '\x80', key, '\x00'};
+    }
+    track += std::string("\x00\xFF\x2F\x00", 4);
+    std::string midi = "MThd";
+    PutBig32(midi, 6);
+    midi += std::string("\x00\x00\x00\x01\x01\xE0", 6);  // one track, 480 ticks a beat
+    midi += "MTrk";
+    PutBig32(midi, track.size());
+    WriteBytes(file, midi + track);
+}
+
 void WriteText(const std::filesystem::path& file, const std::string& text) {
     WriteBytes(file, text);
 }

@@ -23,6 +23,8 @@ void WriteSquareWav(const std::filesystem::path& file, int amplitude, double sec
 // One note after another, each held for its seconds, on a sustained instrument.
 void WriteMidi(const std::filesystem::path& file, const std::vector<double>& noteSeconds);
 
+// A small hostile tune: notes a tick apart at a microsecond a beat, all over in a moment.
+void WriteNoteFlood(const std::filesystem::path& file, int notes);
 void WriteText(const std::filesystem::path& file, const std::string& text);
 
 // A fresh, empty folder for one test, under the build tree.

@@ -103,15 +103,17 @@ TEST_F(WindowTest, MenuHasEveryCommandInOrderWithItsCheckMarks) {
                                                    {form.mnMusicOn, "Music on", true},
                                                    {form.mnSoundOn, "Sound on", true}}};
     const QMenu* owners[] = {form.mnuFile, form.mnuOption};
-    EXPECT_EQ(form.mnuFile->title(), "File");
-    EXPECT_EQ(form.mnuOption->title(), "Options");
-    EXPECT_EQ(form.mnAbout->text(), "About");
+    // The captions as the player reads them: '&' only marks the mnemonic's letter.
+    const auto caption = [](QString text) { return text.remove('&'); };
+    EXPECT_EQ(caption(form.mnuFile->title()), "File");
+    EXPECT_EQ(caption(form.mnuOption->title()), "Options");
+    EXPECT_EQ(caption(form.mnAbout->text()), "About");
     for (size_t m = 0; m < menus.size(); ++m) {
         const QList<QAction*> actions = owners[m]->actions();
         ASSERT_EQ(static_cast<size_t>(actions.size()), menus[m].size());
         for (size_t i = 0; i < menus[m].size(); ++i) {
             EXPECT_EQ(actions[i], menus[m][i].action);
-            EXPECT_EQ(actions[i]->text(), menus[m][i].caption);
+            EXPECT_EQ(caption(actions[i]->text()), menus[m][i].caption);
             EXPECT_EQ(actions[i]->isCheckable(), menus[m][i].checkable);
             EXPECT_EQ(actions[i]->isChecked(), menus[m][i].checkable);
         }

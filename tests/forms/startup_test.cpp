@@ -1,6 +1,12 @@
+#include <QCoreApplication>
 #include <QFile>
+#include <optional>
+#include <sstream>
+#include <string_view>
+#include <vector>
 
 #include "app/assets.h"
+#include "app/commandline.h"
 #include "window_fixture.h"
 
 namespace tarvo {
@@ -67,10 +73,49 @@ TEST_F(WindowTest, AssetFolderIsTheFirstCandidateHoldingAllThreePictures) {
     const AssetFolder none = FindAssetFolder({"/no/such/folder", partial.path()});
     EXPECT_EQ(none.folder, QDir("/no/such/folder"));
 
-    const QStringList real = AssetFolderCandidates();
-    ASSERT_GE(real.size(), 2);
-    EXPECT_EQ(real.front(), QDir::currentPath());
-    EXPECT_TRUE(real.back().endsWith("/assets"));
+    // The sources' pictures are a fallback for programs run from the build tree only.
+    const QString source = QStringLiteral(TARVO_SOURCE_ASSETS);
+    const QString buildTree = QStringLiteral(TARVO_BUILD_TREE);
+    struct Case {
+        QString appDir;
+        bool looksInSources;
+    };
+    for (const Case& c :
+         {Case{QCoreApplication::applicationDirPath(), true}, Case{buildTree + "/app", true},
+          Case{buildTree + "-other/app", false}, Case{"/usr/bin", false}, Case{QString(), false}}) {
+        SCOPED_TRACE(c.appDir.toStdString());
+        const QStringList real = AssetFolderCandidates(c.appDir);
+        ASSERT_GE(real.size(), 2);
+        EXPECT_EQ(real.front(), QDir::currentPath());
+        EXPECT_EQ(real.contains(source), c.looksInSources);
+    }
+}
+
+TEST(CommandLineTest, AnswersHelpAndVersionAndRefusesAnythingElse) {
+    struct Case {
+        std::vector<std::string_view> args;
+        std::optional<int> status;
+        std::string out;  // a part of what goes to standard output
+        std::string err;  // a part of what goes to standard error
+    };
+    const Case cases[] = {
+        {{}, std::nullopt, "", ""},
+        {{"--version"}, 0, "Tarvo! 1.0.2.28\n", ""},
+        {{"--help"}, 0, "Usage: tarvo [--help | --version]\n", ""},
+        {{"-h"}, 2, "", "tarvo: unknown argument '-h'\nUsage: tarvo"},
+        {{"game.tvo"}, 2, "", "'game.tvo'"},
+        {{"--version", "--help"}, 2, "", "Usage: tarvo"},
+        {{"--versions"}, 2, "", "Usage: tarvo"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.empty() ? std::string("no arguments") : std::string(c.args[0]));
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(AnswerCommandLine(c.args, {"Tarvo!", "1.0.2.28"}, out, err), c.status);
+        EXPECT_NE(out.str().find(c.out), std::string::npos) << out.str();
+        EXPECT_NE(err.str().find(c.err), std::string::npos) << err.str();
+        EXPECT_TRUE(c.out.empty() ? out.str().empty() : err.str().empty());
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QtTest/QTest>
 #include <memory>
 
 #include "forms/errorbox.h"
@@ -39,6 +40,15 @@ protected:
         game.Selected = false;
         game.Random.Seed(1);
         return *form;
+    }
+
+    // Started and made the active window: the board has the keyboard, and repaints reach the
+    // screen as they do in the game.
+    TfrmMain& Active(Waiter* waiter = nullptr) {
+        TfrmMain& started = Started(waiter);
+        started.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&started));
+        return started;
     }
 
     QRgb CellPixel(int x, int y, QPoint offset = MarkerHole) const {

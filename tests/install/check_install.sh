@@ -15,6 +15,16 @@ need() {
 }
 
 [ -x "$prefix/bin/tarvo" ] || { echo "bin/tarvo is not an executable" >&2; failed=1; }
+# The installed game answers as other programs do, with no display at all.
+version=$(DISPLAY= WAYLAND_DISPLAY= "$prefix/bin/tarvo" --version)
+[ "$version" = "Tarvo! 1.0.2.28" ] || { echo "tarvo --version says: $version" >&2; failed=1; }
+DISPLAY= "$prefix/bin/tarvo" --help | grep -q '^Usage: tarvo' || {
+    echo "tarvo --help gives no usage" >&2
+    failed=1
+}
+DISPLAY= "$prefix/bin/tarvo" --bogus >/dev/null 2>&1
+status=$?
+[ "$status" -eq 2 ] || { echo "tarvo --bogus ended with $status, not 2" >&2; failed=1; }
 for f in back.bmp pattern.bmp number.bmp about.bmp gameover.bmp \
     back@2x.bmp pattern@2x.bmp number@2x.bmp about@2x.bmp gameover@2x.bmp \
     back@3x.bmp pattern@3x.bmp number@3x.bmp about@3x.bmp gameover@3x.bmp \

@@ -10,7 +10,7 @@ work=$3
 
 if [ -z "${TARVO_ON_DISPLAY:-}" ]; then
     export TARVO_ON_DISPLAY=1
-    exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+    exec "$(dirname "$0")/../../tools/with-xvfb.sh" 1024x768x24 "$0" "$@"
 fi
 
 rm -rf "$work"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "tests/support/fifoguard.h"
 #include "tests/support/recording.h"
 
 namespace tarvo {
@@ -134,7 +136,7 @@ TEST_F(SaveGameTest, EveryCounterValueLoadsBackExactly) {
         {3500, 0},
         {6700, 13},
         {0x0A0D0A0Du, 0x1A0D0A0D},
-        {0xFFFFFFFFu, -1},
+        {0xFFFFFFFFu, INT32_MAX},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "score " << c.score << " runs " << c.runs);
@@ -205,6 +207,41 @@ TEST_F(SaveGameTest, OldTextModeFileLoadsAndSavesBackIdentical) {
     EXPECT_EQ(game.Score, 6700u);
 }
 
+// The smallest games that still have a move load: one ball, or one cell to move to.
+TEST_F(SaveGameTest, AGameWithAMoveLeftLoads) {
+    struct Case {
+        const char* name;
+        std::function<void(Game&)> make;
+    };
+    const Case cases[] = {
+        {"one ball",
+         [](Game& g) {
+             g.ClearBoard();
+             g.NextCount = 0;
+             g.Board[3][3] = 5;
+         }},
+        {"a full board but one open cell",
+         [](Game& g) {
+             for (int x = 0; x < 9; ++x) {
+                 for (int y = 0; y < 9; ++y) {
+                     g.Board[x][y] = 1 + (x + 2 * y) % 9;
+                 }
+             }
+             g.NextCount = 0;
+             g.Board[8][8] = 0;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make(game);
+        const SavedGame saved = CaptureGame(game);
+        ASSERT_TRUE(SaveGameFile(game, outward, PathOf("small.tvo")));
+        PlaySomethingElse();
+        EXPECT_TRUE(LoadGameFile(game, outward, PathOf("small.tvo")));
+        EXPECT_TRUE(CaptureGame(game) == saved);
+    }
+}
+
 TEST_F(SaveGameTest, StaleEntriesBeyondNextCountLoadAsTheyStand) {
     game.NextCount = 1;
     game.NextBalls[1] = {99, -5, 77};
@@ -214,6 +251,18 @@ TEST_F(SaveGameTest, StaleEntriesBeyondNextCountLoadAsTheyStand) {
     PlaySomethingElse();
     ASSERT_TRUE(LoadGameFile(game, outward, PathOf("stale.tvo")));
     EXPECT_TRUE(CaptureGame(game) == before);
+}
+
+// Any board the game fills this way: balls everywhere except the announced cells.
+void FillBoard(SavedGame& g) {
+    for (int x = 0; x < 9; ++x) {
+        for (int y = 0; y < 9; ++y) {
+            g.Board[x][y] = 1 + (x + 2 * y) % 9;
+        }
+    }
+    for (int i = 0; i < g.NextCount; ++i) {
+        g.Board[g.NextBalls[i].X][g.NextBalls[i].Y] = 0;
+    }
 }
 
 TEST_F(SaveGameTest, FailedLoadLeavesTheGameUntouched) {
@@ -260,6 +309,16 @@ TEST_F(SaveGameTest, FailedLoadLeavesTheGameUntouched) {
              g.NextBalls[1].X = ballX;
              g.NextBalls[1].Y = ballY;
          })},
+        // Games in which no move can ever be made.
+        {"444 zero bytes", Bytes(444, 0)},
+        {"full board, nothing announced", withGame([](SavedGame& g) {
+             g.NextCount = 0;
+             FillBoard(g);
+         })},
+        {"every free cell announced", withGame([](SavedGame& g) { FillBoard(g); })},
+        {"no ball", withGame([](SavedGame& g) { std::memset(g.Board, 0, sizeof g.Board); })},
+        {"RunsRemoved -1", withGame([](SavedGame& g) { g.RunsRemoved = -1; })},
+        {"RunsRemoved lowest", withGame([](SavedGame& g) { g.RunsRemoved = INT32_MIN; })},
     };
 
     PlaySomethingElse();
@@ -278,7 +337,10 @@ TEST_F(SaveGameTest, FailedLoadLeavesTheGameUntouched) {
         EXPECT_TRUE(outward.effects.empty());
     }
 
-    for (const QString& path : {PathOf("missing.tvo"), dir.path()}) {
+    // A pipe with no writer would block a plain open for ever; the guard unblocks it and tells.
+    ASSERT_EQ(::mkfifo(PathOf("pipe.tvo").toLocal8Bit().constData(), 0600), 0);
+    const FifoGuard guard(PathOf("pipe.tvo").toStdString());
+    for (const QString& path : {PathOf("missing.tvo"), dir.path(), PathOf("pipe.tvo")}) {
         SCOPED_TRACE(path.toStdString());
         outward.statuses.clear();
         EXPECT_FALSE(LoadGameFile(game, outward, path));

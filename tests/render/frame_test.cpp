@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -6,6 +7,7 @@
 #include <string>
 
 #include "render/frame.h"
+#include "support/fifoguard.h"
 #include "support/fixture_sheets.h"
 #include "support/recording.h"
 
@@ -327,6 +329,25 @@ TEST(ScaleTest, FractionalRatiosComposeAtTheNextWholeScaleUp) {
     EXPECT_EQ(ScaledFileName(QStringLiteral("back.bmp"), 1), "back.bmp");
 }
 
+// A run-length coded 8-bit bitmap whose header claims width × height and whose pixels end at
+// once: a kilobyte that a reader would turn into a picture of that size.
+QByteArray ForgedRleBitmap(int width, int height) {
+    auto le32 = [](std::uint32_t v) {
+        return QByteArray(1, char(v)) + char(v >> 8) + char(v >> 16) + char(v >> 24);
+    };
+    auto le16 = [](std::uint16_t v) { return QByteArray(1, char(v)) + char(v >> 8); };
+    QByteArray palette;
+    for (int i = 0; i < 256; ++i) {
+        palette += le32(static_cast<std::uint32_t>(i * 0x010101));
+    }
+    const QByteArray pixels("\x00\x01", 2);  // end of bitmap
+    const std::uint32_t pixelsAt = 14 + 40 + static_cast<std::uint32_t>(palette.size());
+    constexpr std::uint32_t Rle8 = 1;
+    return "BM" + le32(pixelsAt + 2) + le32(0) + le32(pixelsAt) + le32(40) + le32(width) +
+           le32(height) + le16(1) + le16(8) + le32(Rle8) + le32(2) + le32(2835) + le32(2835) +
+           le32(256) + le32(0) + palette + pixels;
+}
+
 TEST(SheetLoadingTest, UnusableFilesAreRefusedWithTheirMessage) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -334,11 +355,20 @@ TEST(SheetLoadingTest, UnusableFilesAreRefusedWithTheirMessage) {
     const QString garbage = dir.filePath("garbage.bmp");
     const QString small = dir.filePath("small.bmp");
     const QString png = dir.filePath("png.bmp");
+    const QString forged = dir.filePath("forged.bmp");
+    const QString pipe = dir.filePath("pipe.bmp");
     {
         QFile file(garbage);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("BM this is no bitmap at all");
     }
+    {
+        QFile file(forged);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(ForgedRleBitmap(5600, 5600));
+    }
+    ASSERT_EQ(::mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+    const FifoGuard guard(pipe.toStdString());
     ASSERT_TRUE(FixturePatternSheet().copy(0, 0, 64, 300).save(small, "BMP"));
     ASSERT_TRUE(FixturePatternSheet().save(png, "PNG"));
 
@@ -350,7 +380,8 @@ TEST(SheetLoadingTest, UnusableFilesAreRefusedWithTheirMessage) {
     for (const Case& c :
          {Case{missing, "Cannot open file " + missing.toStdString()},
           Case{garbage, "Bitmap image is not valid"}, Case{small, "Bitmap image is not valid"},
-          Case{png, "Bitmap image is not valid"}}) {
+          Case{png, "Bitmap image is not valid"}, Case{forged, "Bitmap image is not valid"},
+          Case{pipe, "Cannot open file " + pipe.toStdString()}}) {
         SCOPED_TRACE(c.path.toStdString());
         try {
             Renderer::LoadBitmap(c.path, need);
@@ -362,6 +393,36 @@ TEST(SheetLoadingTest, UnusableFilesAreRefusedWithTheirMessage) {
     }
     EXPECT_EQ(Renderer::LoadBitmap(dir.filePath("small.bmp"), QSize(64, 300)).size(),
               QSize(64, 300));
+}
+
+// The bound on a header is far above what the game draws: sheets drawn for dense screens at
+// three times the size, and pictures of any sensible size, still load.
+TEST(SheetLoadingTest, LargeButSensiblePicturesStillLoad) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    struct Case {
+        const char* name;
+        QSize size;
+        QSize minSize;
+        QByteArray format;
+    };
+    for (const Case& c : {Case{"pattern at 3x", QSize(192, 960), QSize(64, 320), "BMP"},
+                          Case{"back at 3x", QSize(915, 1080), QSize(305, 360), "BMP"},
+                          Case{"a dialog picture", QSize(1600, 1200), QSize(1, 1), "BMP"},
+                          Case{"run-length coded", QSize(640, 480), QSize(1, 1), "RLE"}}) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QString::fromLatin1(c.name) + ".bmp");
+        if (c.format == "RLE") {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(ForgedRleBitmap(c.size.width(), c.size.height()));
+        } else {
+            QImage picture(c.size, QImage::Format_RGB32);
+            picture.fill(qRgb(10, 20, 30));
+            ASSERT_TRUE(picture.save(path, "BMP"));
+        }
+        EXPECT_EQ(Renderer::LoadBitmap(path, c.minSize).size(), c.size);
+    }
 }
 
 TEST(SheetLoadingTest, AFailedSetUpLeavesNothingHalfLoaded) {

@@ -1,7 +1,9 @@
 // Runs the tarvo-replay program itself: options, exit status and what lands on each stream.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -27,17 +29,25 @@ std::string Slurp(const std::string& path) {
     return buffer.str();
 }
 
-// Runs the tool with the given arguments (already shell-quoted) and standard input.
-ToolRun RunTool(const std::string& args, const std::string& input) {
+// Runs the tool with the given arguments (already shell-quoted) and standard input, under the
+// given wrapper command (a time or resource limit).
+ToolRun RunTool(const std::string& args, const std::string& input,
+                const std::string& wrapper = "") {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     const std::string base =
         std::string(TARVO_REPLAY_WORK) + "/" + info->test_suite_name() + "." + info->name();
     std::ofstream(base + ".in", std::ios::binary) << input;
-    const std::string command = std::string("'") + TARVO_REPLAY_EXE + "' " + args + " <'" + base +
-                                ".in' >'" + base + ".out' 2>'" + base + ".err'";
+    // The report goes through a pipe, so that a file-size limit meant for the tool's saves does
+    // not cut it off; the tool's own exit status comes back through a file.
+    const std::string command = "{ " + wrapper + " '" + TARVO_REPLAY_EXE + "' " + args + " <'" +
+                                base + ".in' 2>'" + base + ".err'; echo $? >'" + base +
+                                ".status'; } | cat >'" + base + ".out'";
     ToolRun run;
     const int raw = std::system(command.c_str());
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    const std::string status = Slurp(base + ".status");
+    if (WIFEXITED(raw) && WEXITSTATUS(raw) == 0 && !status.empty()) {
+        run.status = std::stoi(status);
+    }
     run.out = Slurp(base + ".out");
     run.err = Slurp(base + ".err");
     return run;
@@ -104,6 +114,35 @@ TEST(ReplayToolTest, BadInputGivesOneLineOnStderrAndExitStatusTwo) {
         ASSERT_FALSE(run.err.empty());
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
     }
+}
+
+// A pipe with no writer given as the saved game, and a save over the file-size limit, end in
+// the game's own messages. A load that blocked would end by the time limit and fail here.
+TEST(ReplayToolTest, HostileFilesEndInTheGamesOwnMessages) {
+    const std::string work = TARVO_REPLAY_WORK;
+    const std::string pipe = work + "/pipe.tvo";
+    const std::string limited = work + "/limited.tvo";
+    std::remove(pipe.c_str());
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::ofstream(limited, std::ios::binary) << "old";
+
+    struct Case {
+        std::string wrapper;
+        std::string script;
+        std::string status;
+    };
+    const Case cases[] = {
+        {"timeout 20", "load " + pipe + "\n", "Load impossible!"},
+        {"timeout 20 prlimit --fsize=100", "save " + limited + "\n", "Save impossible!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        const ToolRun run = RunTool("", c.script, c.wrapper);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const json events = json::parse(run.out)["events"];
+        EXPECT_EQ(events.back(), json::array({"status", c.status})) << events;
+    }
+    EXPECT_EQ(Slurp(limited), "old");
 }
 
 // Whole games kept with the state they must end in: a script and its report are a bug report.

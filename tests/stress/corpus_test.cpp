@@ -38,5 +38,9 @@ TEST(CorpusTest, EveryKeptSheetInputKeepsItsPromise) {
     EXPECT_GT(ReplayFolder("sheet", fuzz::CheckPatternSheetBytes), 0);
 }
 
+TEST(CorpusTest, EveryKeptTuneInputKeepsItsPromise) {
+    EXPECT_GT(ReplayFolder("tune", fuzz::CheckTuneBytes), 0);
+}
+
 }  // namespace
 }  // namespace tarvo

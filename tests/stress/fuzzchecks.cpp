@@ -5,12 +5,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "audio/midicheck.h"
 #include "engine/invariants.h"
 #include "persist/savegame.h"
 #include "render/frame.h"
@@ -115,6 +117,8 @@ void CheckSavedGameBytes(const std::uint8_t* data, std::size_t size) {
     for (int move = 0; move < 4; ++move) {
         const auto chosen = bot.ChooseMove(game);
         if (!chosen) {
+            // Play may clear the board; a loaded game always has a move.
+            Require(move > 0, "a loaded game has no move to make");
             break;
         }
         const int gameOvers = outward.gameOvers;
@@ -165,12 +169,9 @@ void CheckScriptBytes(const std::uint8_t* data, std::size_t size) {
     game.NewGame();
     replay::Session session{game, log};
     for (const auto& step : std::get<replay::Script>(parsed).steps) {
-        const std::optional<std::string> failed = step.action(session);
+        step.action(session);
         if (const auto broken = CheckGameState(game)) {
             Require(false, "after script line " + std::to_string(step.line) + ": " + *broken);
-        }
-        if (failed) {
-            break;
         }
     }
     const std::string report = replay::FormatReport(replay::DescribeState(game, log));
@@ -217,6 +218,17 @@ void CheckPatternSheetBytes(const std::uint8_t* data, std::size_t size) {
     renderer.ComposeFrame(Depth::Board);
     Require(renderer.Frame().size() == QSize(GameParams::ClientWidth, GameParams::ClientHeight),
             "the frame is not the client area");
+}
+
+void CheckTuneBytes(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const auto refusal = CheckTune(bytes);
+    Require(!refusal || !refusal->empty(), "a tune was refused without a reason");
+    // Only a standard MIDI file, bare or in its RIFF wrapping, gets through.
+    Require(refusal || bytes.starts_with("MThd") ||
+                (bytes.starts_with("RIFF") && bytes.substr(8, 4) == "RMID" &&
+                 bytes.substr(20, 4) == "MThd"),
+            "bytes that are no MIDI file passed as a tune");
 }
 
 }  // namespace tarvo::fuzz

@@ -20,4 +20,8 @@ void CheckScriptBytes(const std::uint8_t* data, std::size_t size);
 // compose a whole frame.
 void CheckPatternSheetBytes(const std::uint8_t* data, std::size_t size);
 
+// The bytes as a MIDI tune: the player's look at it either says why it is refused or lets it
+// through, reading nothing outside the bytes.
+void CheckTuneBytes(const std::uint8_t* data, std::size_t size);
+
 }  // namespace tarvo::fuzz

@@ -13,8 +13,6 @@ using namespace GameParams;
 
 namespace {
 
-constexpr int RunDirs[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
-constexpr int Neighbours[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 constexpr int CompletesRun = 1000;
 constexpr int BallsLookedAt = 3;
 
@@ -38,9 +36,9 @@ int SameColourFrom(const Outlook& o, int x, int y, int dx, int dy, int colour, i
 // How much a ball of `colour` leaving (fromX, fromY) for (toX, toY) builds lines.
 int MoveValue(const Outlook& o, int fromX, int fromY, int toX, int toY, int colour) {
     int value = 0;
-    for (const auto& d : RunDirs) {
-        const int length = 1 + SameColourFrom(o, toX, toY, d[0], d[1], colour, fromX, fromY) +
-                           SameColourFrom(o, toX, toY, -d[0], -d[1], colour, fromX, fromY);
+    for (const Step& d : RunSteps) {
+        const int length = 1 + SameColourFrom(o, toX, toY, d.dx, d.dy, colour, fromX, fromY) +
+                           SameColourFrom(o, toX, toY, -d.dx, -d.dy, colour, fromX, fromY);
         if (length >= MinRun) {
             value += CompletesRun;
         }
@@ -126,9 +124,9 @@ std::optional<BotMove> Bot::ChooseMove(const Game& game) {
                 --top;
                 const int cx = stack[top][0];
                 const int cy = stack[top][1];
-                for (const auto& n : Neighbours) {
-                    const int nx = cx + n[0];
-                    const int ny = cy + n[1];
+                for (const Step& n : Neighbours) {
+                    const int nx = cx + n.dx;
+                    const int ny = cy + n.dy;
                     if (Game::InBounds(nx, ny) && game.Board[nx][ny] == 0 && area[nx][ny] < 0) {
                         area[nx][ny] = areas;
                         stack[top][0] = nx;
@@ -150,9 +148,9 @@ std::optional<BotMove> Bot::ChooseMove(const Game& game) {
             if (game.Board[bx][by] == 0) {
                 continue;
             }
-            for (const auto& n : Neighbours) {
-                const int nx = bx + n[0];
-                const int ny = by + n[1];
+            for (const Step& n : Neighbours) {
+                const int nx = bx + n.dx;
+                const int ny = by + n.dy;
                 if (Game::InBounds(nx, ny) && area[nx][ny] >= 0) {
                     movable[movableCount][0] = bx;
                     movable[movableCount][1] = by;
@@ -179,9 +177,9 @@ std::optional<BotMove> Bot::ChooseMove(const Game& game) {
         --movableCount;
         const int colour = game.Board[bx][by];
         bool touches[Cols * Rows] = {};
-        for (const auto& n : Neighbours) {
-            const int nx = bx + n[0];
-            const int ny = by + n[1];
+        for (const Step& n : Neighbours) {
+            const int nx = bx + n.dx;
+            const int ny = by + n.dy;
             if (Game::InBounds(nx, ny) && area[nx][ny] >= 0) {
                 touches[area[nx][ny]] = true;
             }

@@ -2,6 +2,7 @@
 // no waiting, and prints the final state as JSON. Bad input: one line on stderr, exit 2.
 // With --bot N it plays N games itself and checks the game after every turn; a broken check
 // ends it with exit 1.
+#include <csignal>
 #include <iostream>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,8 @@ int Fail(const std::string& message) {
 
 int main(int argc, char** argv) {
     using namespace tarvo::replay;
+    // Over a file-size limit a save then fails with the game's message, as in the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     const auto options = ParseOptions(args);
     if (const auto* error = std::get_if<std::string>(&options)) {

@@ -48,18 +48,12 @@ std::variant<Action, std::string> ReadPress(Words args) {
     } else {
         return "press: unknown button " + Quote(args[2]) + " (left, right or middle)";
     }
-    return Action([button, px = *x, py = *y](Session& s) -> std::optional<std::string> {
-        s.game.MousePress(button, px, py);
-        return std::nullopt;
-    });
+    return Action([button, px = *x, py = *y](Session& s) { s.game.MousePress(button, px, py); });
 }
 
 std::variant<Action, std::string> ReadNew(Words) {
     // The menu command "New game".
-    return Action([](Session& s) -> std::optional<std::string> {
-        s.game.NewGame();
-        return std::nullopt;
-    });
+    return Action([](Session& s) { s.game.NewGame(); });
 }
 
 QString FileName(std::string_view word) {
@@ -70,17 +64,11 @@ QString FileName(std::string_view word) {
 // The menu commands "Save game" and "Load game" with the file already chosen. A failure is the
 // game's own status message, and the script goes on, as the player would.
 std::variant<Action, std::string> ReadSave(Words args) {
-    return Action([path = FileName(args[0])](Session& s) -> std::optional<std::string> {
-        SaveGameFile(s.game, s.log, path);
-        return std::nullopt;
-    });
+    return Action([path = FileName(args[0])](Session& s) { SaveGameFile(s.game, s.log, path); });
 }
 
 std::variant<Action, std::string> ReadLoad(Words args) {
-    return Action([path = FileName(args[0])](Session& s) -> std::optional<std::string> {
-        LoadGameFile(s.game, s.log, path);
-        return std::nullopt;
-    });
+    return Action([path = FileName(args[0])](Session& s) { LoadGameFile(s.game, s.log, path); });
 }
 
 const Command Commands[] = {
@@ -171,13 +159,10 @@ std::variant<Script, ScriptError> ParseScript(std::string_view text) {
     return script;
 }
 
-std::optional<ScriptError> RunScript(const Script& script, Session& session) {
+void RunScript(const Script& script, Session& session) {
     for (const Script::Step& step : script.steps) {
-        if (std::optional<std::string> failure = step.action(session)) {
-            return ScriptError{step.line, *failure};
-        }
+        step.action(session);
     }
-    return std::nullopt;
 }
 
 nlohmann::ordered_json DescribeState(const Game& game, const EventLog& log) {
@@ -227,9 +212,7 @@ std::variant<nlohmann::ordered_json, ScriptError> Replay(std::string_view text,
     game.Random.Seed(seed);
     game.NewGame();
     Session session{game, log};
-    if (std::optional<ScriptError> error = RunScript(std::get<Script>(parsed), session)) {
-        return *error;
-    }
+    RunScript(std::get<Script>(parsed), session);
     return DescribeState(game, log);
 }
 

@@ -40,8 +40,8 @@ struct Session {
     EventLog& log;
 };
 
-// A script line's work. Returns an error text when it cannot be done.
-using Action = std::function<std::optional<std::string>(Session&)>;
+// A script line's work. A failure is the game's own message, as the player meets it.
+using Action = std::function<void(Session&)>;
 
 struct ScriptError {
     int line;
@@ -64,8 +64,8 @@ std::string Quote(std::string_view word);
 // Reads a script: one command per line, blank lines and lines starting with '#' skipped.
 std::variant<Script, ScriptError> ParseScript(std::string_view text);
 
-// Runs the steps in order; stops at the first that fails.
-std::optional<ScriptError> RunScript(const Script& script, Session& session);
+// Runs the steps in order.
+void RunScript(const Script& script, Session& session);
 
 // The state and the events as the tool reports them.
 nlohmann::ordered_json DescribeState(const Game& game, const EventLog& log);

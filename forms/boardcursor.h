@@ -1,0 +1,53 @@
+// The keyboard's way onto the board: a cursor cell that the arrow keys move, drawn over the
+// presented frame, and the keys that press on its cell. It lies over the board in the client
+// area, takes no mouse input and paints nothing but the cursor, so the picture under it stays
+// the frame as composed.
+#pragma once
+
+#include <QPoint>
+#include <QWidget>
+
+#include "engine/game.h"
+
+namespace tarvo {
+
+class BoardCursor : public QWidget {
+    Q_OBJECT
+
+public:
+    // client: the main window's client area, in whose coordinates presses are given.
+    BoardCursor(const Game& game, QWidget* client);
+
+    const Game& GameState() const { return game_; }
+    bool Shown() const { return shown_; }
+    // The cursor's cell; it keeps its place while hidden.
+    int CellX() const { return x_; }
+    int CellY() const { return y_; }
+    void Hide();
+
+signals:
+    // A key acting as a press of this button at this point of the client area.
+    void Pressed(Qt::MouseButton button, QPoint point);
+    // The cursor appeared or moved to another cell.
+    void Moved();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    // Sees the mouse presses on the client area before it handles them.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Arrows, Space, Enter and Escape show a hidden cursor first, so no key acts on a cell the
+    // player cannot see.
+    void Show();
+    void MoveBy(int dx, int dy);
+    void PressHere(Qt::MouseButton button);
+
+    const Game& game_;
+    bool shown_ = false;
+    int x_ = 0;
+    int y_ = 0;
+};
+
+}  // namespace tarvo

@@ -1,0 +1,99 @@
+#include "persist/regularfile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace tarvo {
+
+namespace {
+
+// Closes the descriptor whatever way the read ends.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int Get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// O_NONBLOCK: opening a pipe with no writer returns at once instead of waiting for one.
+int OpenWithoutBlocking(const std::filesystem::path& file) {
+    int fd = -1;
+    do {
+        fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+std::string ErrnoText(int error) {
+    return error == ENOENT ? "no such file" : std::strerror(error);
+}
+
+}  // namespace
+
+std::variant<std::vector<char>, FileFailure> ReadRegularFile(const std::filesystem::path& file,
+                                                             std::size_t maxBytes,
+                                                             Oversize oversize) {
+    const Descriptor fd(OpenWithoutBlocking(file));
+    if (fd.Get() < 0) {
+        return FileFailure{false, ErrnoText(errno)};
+    }
+    struct stat info {};
+    if (::fstat(fd.Get(), &info) != 0) {
+        return FileFailure{false, ErrnoText(errno)};
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return FileFailure{false, "not a regular file"};
+    }
+    const auto size = static_cast<std::size_t>(info.st_size);
+    if (size > maxBytes && oversize == Oversize::Refuse) {
+        return FileFailure{true, "too large"};
+    }
+    // One byte more than allowed tells a file that grew since fstat from one that fits.
+    std::vector<char> bytes(std::min(size, maxBytes) + 1);
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd.Get(), bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            return FileFailure{false, ErrnoText(errno)};
+        }
+        if (n == 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(n);
+        if (got == bytes.size() && got <= maxBytes) {
+            bytes.resize(std::min(bytes.size() * 2, maxBytes + 1));
+        }
+    }
+    if (got > maxBytes) {
+        if (oversize == Oversize::Refuse) {
+            return FileFailure{true, "too large"};
+        }
+        got = maxBytes;
+    }
+    bytes.resize(got);
+    return bytes;
+}
+
+bool IsRegularFile(const std::filesystem::path& file) {
+    const Descriptor fd(OpenWithoutBlocking(file));
+    struct stat info {};
+    return fd.Get() >= 0 && ::fstat(fd.Get(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+}  // namespace tarvo

@@ -1,0 +1,32 @@
+// Reading a file that comes from outside the game: only a regular file is read, and never more
+// than the caller can use. A named pipe, a device or a folder under a game file's name would
+// otherwise block the game in open() or read() for ever.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace tarvo {
+
+struct FileFailure {
+    bool tooLarge = false;  // the file is there but over the limit
+    std::string why;        // "no such file", "not a regular file", "too large", ...
+};
+
+enum class Oversize {
+    Refuse,    // a file over the limit is a failure
+    Truncate,  // the first maxBytes are read and the rest is ignored
+};
+
+// The file's bytes, or why it cannot be read. Opening does not block whatever the file is.
+std::variant<std::vector<char>, FileFailure> ReadRegularFile(const std::filesystem::path& file,
+                                                             std::size_t maxBytes,
+                                                             Oversize oversize = Oversize::Refuse);
+
+// True when the path names a regular file (after symbolic links), found without blocking.
+bool IsRegularFile(const std::filesystem::path& file);
+
+}  // namespace tarvo

@@ -1,0 +1,315 @@
+// The board played with keys through the real window: a key is the same press as the mouse's,
+// the cursor keeps to the board, and what the player sees is the frame plus the cursor alone.
+#include <QKeyEvent>
+#include <QStatusBar>
+#include <QtTest/QTest>
+#include <functional>
+
+#include "forms/boardcursor.h"
+#include "window_fixture.h"
+
+namespace tarvo {
+namespace {
+
+using namespace GameParams;
+using namespace tarvo::testing;
+
+struct Action {
+    int x;
+    int y;
+    Qt::MouseButton button = Qt::LeftButton;
+};
+
+void Key(TfrmMain& form, int key) {
+    QTest::keyClick(&form.Cursor(), static_cast<Qt::Key>(key));
+}
+
+// Shows the cursor if it is hidden, then walks it to the cell with the arrow keys.
+void CursorTo(TfrmMain& form, int x, int y) {
+    BoardCursor& cursor = form.Cursor();
+    if (!cursor.Shown()) {
+        Key(form, Qt::Key_Down);
+    }
+    while (cursor.CellX() != x) {
+        Key(form, cursor.CellX() < x ? Qt::Key_Right : Qt::Key_Left);
+    }
+    while (cursor.CellY() != y) {
+        Key(form, cursor.CellY() < y ? Qt::Key_Down : Qt::Key_Up);
+    }
+}
+
+// The part of the client area the frame shows: everything above the status bar. Grabbing paints
+// the window, which composes the frame afresh: read the frame after it.
+QImage Shown(TfrmMain& form) {
+    return form.Client()
+        ->grab()
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32)
+        .copy(0, 0, ClientWidth, StatusBarTop);
+}
+QImage Composed(TfrmMain& form) {
+    return form.Frame()
+        .Frame()
+        .convertToFormat(QImage::Format_RGB32)
+        .copy(0, 0, ClientWidth, StatusBarTop);
+}
+
+// What a turn leaves behind, for comparing a played-by-keys game with a played-by-mouse one.
+struct Outcome {
+    std::vector<std::vector<int>> board;
+    std::vector<int> next;
+    bool selected;
+    int selX;
+    int selY;
+    unsigned score;
+    int runs;
+    std::vector<QString> messages;
+    std::vector<int> waits;
+    QImage frame;
+
+    bool operator==(const Outcome&) const = default;
+};
+
+class KeyboardTest : public WindowTest {
+protected:
+    // Plays the actions on a fresh window set up by arrange, by mouse or by keys.
+    Outcome Play(const std::function<void(Game&)>& arrange, const std::vector<Action>& actions,
+                 bool byKeys) {
+        fastWaiter.waits.clear();
+        TfrmMain& form = Active();
+        arrange(form.GameState());
+        form.ComposeFrame(Depth::Full);
+        Outcome out;
+        const QMetaObject::Connection messages =
+            QObject::connect(form.StatusBar, &QStatusBar::messageChanged,
+                             [&out](const QString& text) { out.messages.push_back(text); });
+        bool enter = false;
+        for (const Action& a : actions) {
+            if (!byKeys) {
+                QTest::mouseClick(form.Client(), a.button, {}, CellCenter(a.x, a.y));
+                continue;
+            }
+            CursorTo(form, a.x, a.y);
+            // Space and Enter take turns, so both keys are played.
+            const int left = enter ? Qt::Key_Return : Qt::Key_Space;
+            enter = !enter;
+            Key(form, a.button == Qt::LeftButton ? left : Qt::Key_Escape);
+        }
+        QObject::disconnect(messages);
+        const Game& game = form.GameState();
+        for (const auto& column : game.Board) {
+            out.board.emplace_back(std::begin(column), std::end(column));
+        }
+        for (int i = 0; i < game.NextCount; ++i) {
+            out.next.insert(out.next.end(),
+                            {game.NextBalls[i].X, game.NextBalls[i].Y, game.NextBalls[i].Color});
+        }
+        out.selected = game.Selected;
+        out.selX = game.SelX;
+        out.selY = game.SelY;
+        out.score = game.Score;
+        out.runs = game.RunsRemoved;
+        out.waits = fastWaiter.waits;
+        out.frame = Composed(form);
+        return out;
+    }
+};
+
+TEST_F(KeyboardTest, KeysPlayEveryTurnExactlyAsMousePressesDo) {
+    const auto oneBall = [](Game& g) {
+        g.Board[1][1] = 4;
+        g.Board[6][2] = 7;
+        g.NextBalls[0] = {6, 6, 2};
+        g.NextBalls[1] = {7, 7, 3};
+        g.NextBalls[2] = {8, 0, 5};
+        g.NextCount = 3;
+    };
+    const auto walledIn = [](Game& g) {
+        g.Board[0][0] = 1;
+        g.Board[1][0] = 2;
+        g.Board[0][1] = 3;
+    };
+    const auto almostARun = [](Game& g) {
+        g.Board[0][8] = 5;
+        g.Board[1][8] = 5;
+        g.Board[5][3] = 5;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Game&)> arrange;
+        std::vector<Action> actions;
+        const char* lastMessage;
+    };
+    const std::vector<Case> cases = {
+        {"a move, then another ball", oneBall, {{1, 1}, {1, 5}, {6, 2}}, ""},
+        {"a run scored", almostARun, {{5, 3}, {2, 8}}, ""},
+        {"no way", walledIn, {{0, 0}, {5, 5}}, "There are not way."},
+        {"deselect", oneBall, {{1, 1}, {3, 3, Qt::RightButton}}, ""},
+        {"nothing to drop", oneBall, {{3, 3, Qt::RightButton}}, "Not selected sphere."},
+        {"already selected", oneBall, {{1, 1}, {1, 1}}, "This sphere is already selected."},
+        {"announced target", oneBall, {{1, 1}, {6, 6}}, "Here already occupy."},
+        {"announced ball", oneBall, {{7, 7}}, "This sphere not yet apear."},
+        {"empty cell", oneBall, {{2, 2}}, "There are not sphere."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome mouse = Play(c.arrange, c.actions, false);
+        const Outcome keys = Play(c.arrange, c.actions, true);
+        ASSERT_FALSE(mouse.messages.empty());
+        EXPECT_EQ(mouse.messages.back(), c.lastMessage);
+        EXPECT_EQ(keys.messages, mouse.messages);
+        EXPECT_EQ(keys.board, mouse.board);
+        EXPECT_EQ(keys.next, mouse.next);
+        EXPECT_EQ(keys.waits, mouse.waits);
+        EXPECT_TRUE(keys == mouse);
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(KeyboardTest, CursorAppearsOnTheSelectionOrTheCentreAndStopsAtTheEdges) {
+    TfrmMain& form = Active();
+    BoardCursor& cursor = form.Cursor();
+    Game& game = form.GameState();
+    EXPECT_FALSE(cursor.Shown());
+    EXPECT_TRUE(cursor.hasFocus());
+
+    // The first key only shows it.
+    Key(form, Qt::Key_Left);
+    EXPECT_TRUE(cursor.Shown());
+    EXPECT_EQ(std::pair(cursor.CellX(), cursor.CellY()), std::pair(Cols / 2, Rows / 2));
+
+    struct Edge {
+        int key;
+        int x;
+        int y;
+    };
+    for (const Edge& e :
+         {Edge{Qt::Key_Left, 0, Rows / 2}, Edge{Qt::Key_Up, 0, 0}, Edge{Qt::Key_Right, Cols - 1, 0},
+          Edge{Qt::Key_Down, Cols - 1, Rows - 1}}) {
+        for (int i = 0; i < Cols + 3; ++i) {
+            Key(form, e.key);
+        }
+        EXPECT_EQ(std::pair(cursor.CellX(), cursor.CellY()), std::pair(e.x, e.y)) << e.key;
+    }
+
+    // A press off the board leaves it; a press on the board hides it; the next key shows it on
+    // the selected ball.
+    game.Board[2][3] = 6;
+    QTest::mouseClick(form.Client(), Qt::LeftButton, {}, QPoint(ScoreX + 4, ScoreY + 4));
+    EXPECT_TRUE(cursor.Shown());
+    QTest::mouseClick(form.Client(), Qt::LeftButton, {}, CellCenter(2, 3));
+    EXPECT_FALSE(cursor.Shown());
+    ASSERT_TRUE(game.Selected);
+    Key(form, Qt::Key_Space);
+    EXPECT_TRUE(cursor.Shown());
+    EXPECT_EQ(std::pair(cursor.CellX(), cursor.CellY()), std::pair(2, 3));
+    EXPECT_EQ(form.StatusText(), "");  // shown, not pressed: no "already selected"
+}
+
+TEST_F(KeyboardTest, KeysDuringTheWalkAreHandledAfterTheTurnInOrder) {
+    struct PostingWaiter : Waiter {
+        std::function<void()> onFirstWait;
+        std::function<void()> onEveryWait;
+        void Wait(int) override {
+            if (onFirstWait) {
+                std::exchange(onFirstWait, nullptr)();
+            }
+            onEveryWait();
+        }
+    } waiter;
+    TfrmMain& form = Active(&waiter);
+    Game& game = form.GameState();
+    BoardCursor& cursor = form.Cursor();
+    game.Board[0][0] = 1;
+    game.Board[8][8] = 2;
+    std::vector<std::pair<int, int>> cursorDuringWalk;
+    waiter.onEveryWait = [&] { cursorDuringWalk.emplace_back(cursor.CellX(), cursor.CellY()); };
+    CursorTo(form, 0, 0);
+    Key(form, Qt::Key_Space);
+    CursorTo(form, 0, 3);
+    // Walk to the other ball, select it and send it on: in another order they would fail.
+    waiter.onFirstWait = [&] {
+        std::vector<int> keys(Cols - 1, Qt::Key_Right);
+        keys.insert(keys.end(), Rows - 1 - 3, Qt::Key_Down);
+        keys.push_back(Qt::Key_Return);
+        keys.insert(keys.end(), 2, Qt::Key_Left);
+        keys.push_back(Qt::Key_Space);
+        for (int key : keys) {
+            QCoreApplication::postEvent(&cursor,
+                                        new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+        }
+    };
+    Key(form, Qt::Key_Space);
+    EXPECT_EQ(game.Board[0][3], 1);
+    const std::vector<std::pair<int, int>> stayed(3, {0, 3});
+    EXPECT_EQ(cursorDuringWalk, stayed);
+
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(game.Board[8][8], 0);
+    EXPECT_EQ(game.Board[6][8], 2);
+    EXPECT_EQ(std::pair(cursor.CellX(), cursor.CellY()), std::pair(6, 8));
+    EXPECT_TRUE(boxes.empty());
+}
+
+// The window shows the frame as composed, pixel for pixel, at every step of a mouse game; the
+// cursor changes its own cell and nothing else.
+TEST_F(KeyboardTest, MouseOnlyPlayShowsTheComposedFrameAndTheCursorOnlyItsCell) {
+    struct GrabbingWaiter : Waiter {
+        std::function<void()> onWait;
+        void Wait(int) override { onWait(); }
+    } waiter;
+    TfrmMain& form = Active(&waiter);
+    Game& game = form.GameState();
+    int stepsSeen = 0;
+    waiter.onWait = [&] {
+        ++stepsSeen;
+        const QImage shown = Shown(form);
+        EXPECT_EQ(shown, Composed(form)) << "step " << stepsSeen;
+    };
+    game.Board[1][1] = 4;
+    game.Board[3][6] = 2;
+    game.NextBalls[0] = {6, 6, 2};
+    game.NextCount = 1;
+    form.ComposeFrame(Depth::Full);
+    for (const Action& a : {Action{1, 1}, Action{3, 6}, Action{3, 1}, Action{4, 4},
+                            Action{0, 0, Qt::RightButton}, Action{3, 1}, Action{3, 1}}) {
+        QTest::mouseClick(form.Client(), a.button, {}, CellCenter(a.x, a.y));
+        const QImage shown = Shown(form);
+        EXPECT_EQ(shown, Composed(form)) << a.x << "," << a.y;
+    }
+    EXPECT_GT(stepsSeen, 0);
+
+    // On the selection marker, on an announced ball and on an empty cell: only that cell.
+    game.Selected = true;
+    game.SelX = 3;
+    game.SelY = 1;
+    form.ComposeFrame(Depth::Full);
+    const QImage before = Shown(form);
+    for (const auto& [key, x, y] : {std::tuple{Qt::Key_Up, 3, 1},
+                                    {Qt::Key_Up, 3, 0},
+                                    {Qt::Key_Down, 3, 1},
+                                    {Qt::Key_Right, 4, 1}}) {
+        Key(form, key);
+        ASSERT_EQ(std::pair(form.Cursor().CellX(), form.Cursor().CellY()), std::pair(x, y));
+        const QImage with = Shown(form);
+        const QRect cell(CellOrigin(x, y), QSize(CellSize, CellSize));
+        int differing = 0;
+        for (int py = 0; py < with.height(); ++py) {
+            for (int px = 0; px < with.width(); ++px) {
+                if (with.pixel(px, py) != before.pixel(px, py)) {
+                    ASSERT_TRUE(cell.contains(px, py)) << px << "," << py;
+                    ++differing;
+                }
+            }
+        }
+        EXPECT_GT(differing, 4 * (CellSize - 10)) << "the outline is drawn";
+    }
+
+    // The next press on the board takes the cursor away.
+    QTest::mouseClick(form.Client(), Qt::MiddleButton, {}, CellCenter(8, 8));
+    const QImage shown = Shown(form);
+    EXPECT_EQ(shown, Composed(form));
+}
+
+}  // namespace
+}  // namespace tarvo
