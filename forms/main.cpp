@@ -105,8 +105,15 @@ TfrmMain::TfrmMain(const QDir& assetDir, Waiter* waiter, QWidget* parent)
       renderer_(game_),
       audio_(QFile::encodeName(assetDir_.absolutePath()).toStdString()) {
     setWindowTitle(QString::fromUtf8(Version::ProductName));
+    // The window manager draws the icon at most 64 pixels wide for each unit of scale (the
+    // launcher has the installed ones); larger sizes would only be decoded, converted and sent
+    // with every window shown.
+    const int iconScale = ScaleFor(screen() != nullptr ? screen()->devicePixelRatio() : 1.0);
     QIcon icon;
     for (int size : {32, 64, 128, 256}) {
+        if (size > 64 * iconScale) {
+            break;
+        }
         const QString file = assetDir_.filePath(QStringLiteral("icon-%1.png").arg(size));
         // Qt reads the icon later, in its own time: only a regular file is handed over.
         if (IsRegularFile(QFile::encodeName(file).toStdString())) {
@@ -223,7 +230,7 @@ bool TfrmMain::FormActivate() {
     activated_ = true;
     try {
         const std::string musicNote = audio_.OpenDefaultTune();
-        // Only the sheets of the screen's own scale are loaded beside the 1x ones.
+        // Set first, so only the sheets of the screen's own scale are loaded.
         renderer_.SetScale(ScaleFor(client_->devicePixelRatioF()));
         renderer_.SetUpSheets(assetDir_);
         game_.Random.Seed(static_cast<std::uint32_t>(QTime::currentTime().msec()));

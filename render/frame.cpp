@@ -81,12 +81,20 @@ bool PixelRowsComplete(const QByteArray& bytes, const BitmapHeader& header) {
     return available >= 0 && (rows == 0 || rowBytes <= available / rows);
 }
 
-// Copies rows of pixels, leaving out the key colour unless opaque. Copies built for AVX-512 and
-// AVX2 are picked where the processor has them: fewer, wider moves for the same pixels.
-[[gnu::target_clones("avx512f", "avx2", "default")]] void CopyPixels(const uchar* in,
-                                                                     qsizetype inStride, uchar* out,
-                                                                     qsizetype outStride, int width,
-                                                                     int rows, bool opaque) {
+// On x86-64, copies built for AVX-512 and AVX2 are picked where the processor has them: fewer,
+// wider moves for the same pixels. Other processors build the plain copy alone.
+#if defined(__x86_64__) && defined(__has_attribute)
+#if __has_attribute(target_clones)
+#define TARVO_WIDE_COPIES [[gnu::target_clones("avx512f", "avx2", "default")]]
+#endif
+#endif
+#ifndef TARVO_WIDE_COPIES
+#define TARVO_WIDE_COPIES
+#endif
+
+// Copies rows of pixels, leaving out the key colour unless opaque.
+TARVO_WIDE_COPIES void CopyPixels(const uchar* in, qsizetype inStride, uchar* out,
+                                  qsizetype outStride, int width, int rows, bool opaque) {
     const auto rowBytes = static_cast<std::size_t>(width) * sizeof(QRgb);
     if (opaque) {
         // Whole board cells are most of a frame.
@@ -216,27 +224,62 @@ QImage Renderer::LoadBitmap(const QString& path, QSize minSize) {
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
+namespace {
+
+constexpr const char* SheetFiles[SheetCount] = {nullptr, BackFile, PatternFile, NumberFile};
+
+// The sheet at path for scale: the one made for it where that is usable, else the 1x sheet in
+// whole-pixel blocks, as sharp as the 1x picture allows and never blurred. The 1x file is read
+// only when it is needed. Throws SheetError when it is needed and unusable.
+QImage SheetForScale(const QString& path, QSize oneX, QSize minSize, int scale) {
+    if (scale > 1) {
+        QImage dense = LoadScaledBitmap(path, oneX, scale);
+        if (!dense.isNull()) {
+            return dense;
+        }
+    }
+    QImage image = Renderer::LoadBitmap(path, minSize);
+    if (scale == 1) {
+        return image;
+    }
+    return image.scaled(oneX * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+}  // namespace
+
 void Renderer::SetUpSheets(const QDir& folder) {
     QSize cell[SheetCount];
     cell[FrameBitmap] = QSize(ClientWidth, ClientHeight);
     cell[BackSheet] = cell[FrameBitmap];
     cell[PatternSheet] = QSize(CellSize, CellSize);
     cell[NumberSheet] = QSize(DigitWidth, DigitHeight);
+    QSize minSize[SheetCount];
+    minSize[BackSheet] = cell[BackSheet];
+    minSize[PatternSheet] = QSize(PatternColumns * CellSize, PatternRows * CellSize);
+    minSize[NumberSheet] = QSize(NumberColumns * DigitWidth, DigitHeight);
 
-    const QImage number =
-        LoadBitmap(folder.filePath(NumberFile), QSize(NumberColumns * DigitWidth, DigitHeight));
-    const QImage pattern = LoadBitmap(folder.filePath(PatternFile),
-                                      QSize(PatternColumns * CellSize, PatternRows * CellSize));
-    const QImage back = LoadBitmap(folder.filePath(BackFile), cell[BackSheet]);
+    // The 1x sheets are required at every scale; on a dense screen each is dropped as soon as
+    // its size is known, so only the sheets in use stay loaded.
+    QSize oneX[SheetCount];
+    QImage sheet[SheetCount];
+    for (int s : {NumberSheet, PatternSheet, BackSheet}) {
+        const QString path = folder.filePath(QString::fromLatin1(SheetFiles[s]));
+        sheet[s] = LoadBitmap(path, minSize[s]);
+        oneX[s] = sheet[s].size();
+        if (scale_ > 1) {
+            sheet[s] = QImage();
+            sheet[s] = SheetForScale(path, oneX[s], minSize[s], scale_);
+        }
+    }
 
+    folder_ = folder;
     for (int s = 0; s < SheetCount; ++s) {
         cell_[s] = cell[s];
+        minSize_[s] = minSize[s];
+        oneX_[s] = oneX[s];
+        sheet_[s] = std::move(sheet[s]);
     }
-    folder_ = folder;
-    oneX_[NumberSheet] = number;
-    oneX_[PatternSheet] = pattern;
-    oneX_[BackSheet] = back;
-    LoadScaledSheets();
+    ResetFrame();
     ready_ = true;
 }
 
@@ -247,28 +290,18 @@ void Renderer::SetScale(int scale) {
     }
     scale_ = scale;
     if (ready_) {
-        LoadScaledSheets();
-    } else {
-        ResetFrame();
-    }
-}
-
-void Renderer::LoadScaledSheets() {
-    for (int s : {BackSheet, PatternSheet, NumberSheet}) {
-        sheet_[s] = QImage();
-        const QImage& oneX = oneX_[s];
-        if (scale_ == 1) {
-            sheet_[s] = oneX;
-            continue;
-        }
-        static constexpr const char* Files[SheetCount] = {nullptr, BackFile, PatternFile,
-                                                          NumberFile};
-        sheet_[s] =
-            LoadScaledBitmap(folder_.filePath(QString::fromLatin1(Files[s])), oneX.size(), scale_);
-        if (sheet_[s].isNull()) {
-            // Whole-pixel blocks: as sharp as the 1x picture allows, never blurred.
-            sheet_[s] =
-                oneX.scaled(oneX.size() * scale_, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        for (int s : {BackSheet, PatternSheet, NumberSheet}) {
+            QImage sheet;
+            try {
+                sheet = SheetForScale(folder_.filePath(QString::fromLatin1(SheetFiles[s])),
+                                      oneX_[s], minSize_[s], scale_);
+            } catch (const SheetError&) {
+                // The 1x file has gone since start-up: the sheet in memory, resized, keeps the
+                // game going.
+                sheet = sheet_[s].scaled(oneX_[s] * scale_, Qt::IgnoreAspectRatio,
+                                         Qt::FastTransformation);
+            }
+            sheet_[s] = std::move(sheet);
         }
     }
     ResetFrame();

@@ -63,7 +63,7 @@ public:
     // Composes from now on at scale (1..MaxScale): the sheets made for it, or the 1x sheet in
     // whole-pixel blocks where one is missing or unusable. The frame keeps its logical size (its
     // device-pixel ratio is the scale) and starts plain until the next full composition. Only the
-    // sheets of the scale in use are kept beside the 1x ones.
+    // sheets of the scale in use are kept: another scale reads its files again.
     void SetScale(int scale);
     int Scale() const { return scale_; }
 
@@ -89,14 +89,15 @@ private:
     // Both in device pixels.
     void CopyCell(const QImage& source, const QRect& from, QPoint at, bool opaque);
     void DrawBackground();
-    void LoadScaledSheets();
     void ResetFrame();
 
     const Game& game_;
     QDir folder_;
     int scale_ = 1;
     QImage frame_;
-    QImage oneX_[SheetCount];
+    // The 1x sheets' sizes and the least each may be.
+    QSize oneX_[SheetCount];
+    QSize minSize_[SheetCount];
     // The sheets at the scale in use (the 1x ones at scale 1). A masked copy leaves out the key
     // colour as it goes, so no second, transparent copy is kept.
     QImage sheet_[SheetCount];

@@ -313,6 +313,45 @@ TEST_F(FrameTest, UnusableScaledSheetsGiveTheOneXSheetsInWholePixelBlocks) {
     }
 }
 
+TEST_F(FrameTest, SheetsSetUpOnADenseScreenNeedTheOneXFilesOnlyAsAFallback) {
+    DealEveryKindOfSprite(game);
+    renderer.ComposeFrame(Depth::Full);
+    const QImage oneX = renderer.Frame().copy();
+    const QDir folder(dir.path());
+    for (bool withDenseFiles : {false, true}) {
+        SCOPED_TRACE(withDenseFiles);
+        ASSERT_TRUE(WriteFixtureSheets(folder));
+        for (const char* file : {BackFile, PatternFile, NumberFile}) {
+            QFile::remove(folder.filePath(ScaledFileName(QString::fromLatin1(file), 2)));
+        }
+        if (withDenseFiles) {
+            ASSERT_TRUE(WriteFixtureSheets(folder, 2));
+        }
+        Renderer dense(game);
+        dense.SetScale(2);
+        dense.SetUpSheets(folder);
+        dense.ComposeFrame(Depth::Full);
+        const QImage expected =
+            withDenseFiles ? ExpectedFrame(game, FixtureBackSheet(2), FixturePatternSheet(2),
+                                           FixtureNumberSheet(2), 2)
+                           : Blocks(oneX, 2);
+        EXPECT_EQ(FirstDifference(dense.Frame(), expected), "");
+        if (!withDenseFiles) {
+            continue;
+        }
+        // The 1x files gone after start-up: another scale still composes, from what is loaded.
+        for (const char* file : {BackFile, PatternFile, NumberFile}) {
+            ASSERT_TRUE(QFile::remove(folder.filePath(QString::fromLatin1(file))));
+        }
+        for (int scale : {1, 3}) {
+            dense.SetScale(scale);
+            dense.ComposeFrame(Depth::Full);
+            EXPECT_EQ(dense.Frame().size(), QSize(ClientWidth, ClientHeight) * scale);
+            EXPECT_EQ(dense.Frame().pixel(CellCenter(0, 0) * scale), FixtureBall(1));
+        }
+    }
+}
+
 TEST(ScaleTest, FractionalRatiosComposeAtTheNextWholeScaleUp) {
     struct Case {
         qreal ratio;
