@@ -1,5 +1,6 @@
 // The floor for frame composition: a plain copy of the frame's bytes (305 x 360 pixels of 32
-// bits), the least any composition of a whole frame can cost.
+// bits, times the scale, the argument, in each direction), the least any composition of a whole
+// frame can cost.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -7,12 +8,14 @@
 #include <vector>
 
 #include "engine/game.h"
+#include "render/frame.h"
 
 namespace {
 
 void BM_PlainFrameCopy(benchmark::State& state) {
-    const QImage source(tarvo::GameParams::ClientWidth, tarvo::GameParams::ClientHeight,
-                        QImage::Format_RGB32);
+    const int scale = static_cast<int>(state.range(0));
+    const QImage source(tarvo::GameParams::ClientWidth * scale,
+                        tarvo::GameParams::ClientHeight * scale, QImage::Format_RGB32);
     std::vector<unsigned char> target(static_cast<std::size_t>(source.sizeInBytes()));
     for (auto _ : state) {
         std::memcpy(target.data(), source.constBits(), target.size());
@@ -21,6 +24,6 @@ void BM_PlainFrameCopy(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(target.size()));
 }
-BENCHMARK(BM_PlainFrameCopy);
+BENCHMARK(BM_PlainFrameCopy)->DenseRange(1, tarvo::MaxScale);
 
 }  // namespace

@@ -1,4 +1,5 @@
-// Frame composition at both depths with the game's own sheets, as the window asks for them.
+// Frame composition at both depths with the game's own sheets, as the window asks for them, at
+// each whole scale (the argument): 305 x 360, 610 x 720 and 915 x 1080 device pixels.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -27,6 +28,7 @@ void ComposeAt(benchmark::State& state, Depth depth) {
     game.Score = 123456;
     game.RunsRemoved = 789;
     Renderer renderer(game);
+    renderer.SetScale(static_cast<int>(state.range(0)));
     try {
         renderer.SetUpSheets(QDir(QStringLiteral(TARVO_SOURCE_ASSETS)));
     } catch (const SheetError& e) {
@@ -45,7 +47,7 @@ void BM_ComposeFrameBoard(benchmark::State& state) {
 void BM_ComposeFrameFull(benchmark::State& state) {
     ComposeAt(state, Depth::Full);
 }
-BENCHMARK(BM_ComposeFrameBoard);
-BENCHMARK(BM_ComposeFrameFull);
+BENCHMARK(BM_ComposeFrameBoard)->DenseRange(1, MaxScale);
+BENCHMARK(BM_ComposeFrameFull)->DenseRange(1, MaxScale);
 
 }  // namespace

@@ -23,9 +23,13 @@ TfrmAbout::TfrmAbout(const QString& picturePath, QWidget* parent)
 
     SpeedButton1->setText(QStringLiteral("Ok"));
     SpeedButton1->setFont(SansSerif(11));
-    QPalette caption = SpeedButton1->palette();
-    caption.setColor(QPalette::ButtonText, Qt::yellow);
-    SpeedButton1->setPalette(caption);
+    // Yellow is meant for the picture's dark ground; on the plain face that a missing picture
+    // leaves, the face's own ink reads.
+    if (HasPicture()) {
+        QPalette caption = SpeedButton1->palette();
+        caption.setColor(QPalette::ButtonText, Qt::yellow);
+        SpeedButton1->setPalette(caption);
+    }
 
     setAccessibleName(QStringLiteral("About Tarvo!"));
     setAccessibleDescription(

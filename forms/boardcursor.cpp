@@ -22,17 +22,8 @@ QPoint Origin(int x, int y) {
     return {CellSize * x, CellSize * y};
 }
 
-}  // namespace
-
-BoardCursor::BoardCursor(const Game& game, QWidget* client) : QWidget(client), game_(game) {
-    setGeometry(BoardLeft, BoardTop, Cols * CellSize, Rows * CellSize);
-    // Mouse presses pass through to the client area, which hands them to the game.
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::StrongFocus);
-    client->installEventFilter(this);
-}
-
-void BoardCursor::PaintOutline(QPainter& painter, QPoint origin) {
+// The outline over the cell whose top-left corner is at origin.
+void PaintOutline(QPainter& painter, QPoint origin) {
     QRect ring(origin + QPoint(OutlineInset, OutlineInset),
                QSize(CellSize - 2 * OutlineInset, CellSize - 2 * OutlineInset));
     for (const auto& [width, colour] :
@@ -44,6 +35,16 @@ void BoardCursor::PaintOutline(QPainter& painter, QPoint origin) {
         painter.fillRect(ring.right() - width + 1, ring.y(), width, ring.height(), colour);
         ring.adjust(width, width, -width, -width);
     }
+}
+
+}  // namespace
+
+BoardCursor::BoardCursor(const Game& game, QWidget* client) : QWidget(client), game_(game) {
+    setGeometry(BoardLeft, BoardTop, Cols * CellSize, Rows * CellSize);
+    // Mouse presses pass through to the client area, which hands them to the game.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::StrongFocus);
+    client->installEventFilter(this);
 }
 
 void BoardCursor::Hide() {

@@ -25,9 +25,6 @@ public:
     int CellY() const { return y_; }
     void Hide();
 
-    // The outline as it is drawn over a cell whose top-left corner is at origin.
-    static void PaintOutline(QPainter& painter, QPoint origin);
-
 signals:
     // A key acting as a press of this button at this point of the client area.
     void Pressed(Qt::MouseButton button, QPoint point);

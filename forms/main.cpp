@@ -15,6 +15,7 @@
 #include <QThread>
 #include <QTime>
 #include <QTimer>
+#include <QToolTip>
 
 #include "forms/about.h"
 #include "forms/accessibleboard.h"
@@ -34,6 +35,26 @@ void BlockingWaiter::Wait(int milliseconds) {
     QThread::msleep(static_cast<unsigned>(milliseconds));
 }
 
+namespace {
+
+// Dark as the board's surround, with the counters' amber.
+constexpr QRgb StatusGround = qRgb(28, 34, 46);
+constexpr QRgb StatusInk = qRgb(240, 196, 92);
+
+}  // namespace
+
+QString CounterToolTip(QPoint point) {
+    const QRect score(ScoreX, ScoreY, ScoreDigits * DigitWidth, DigitHeight);
+    const QRect runs(RunsX, RunsY, RunsDigits * DigitWidth, DigitHeight);
+    if (score.contains(point)) {
+        return QStringLiteral("Score: points won in this game");
+    }
+    if (runs.contains(point)) {
+        return QStringLiteral("Runs removed: rows of three or more balls taken off in this game");
+    }
+    return {};
+}
+
 // The client area: shows the frame and takes the presses on it.
 class ClientArea : public QWidget {
 public:
@@ -41,6 +62,29 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override { form_.PaintClient(); }
+    bool event(QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::ToolTip: {
+                // The counters are regions of the frame, not widgets of their own.
+                const auto* help = static_cast<QHelpEvent*>(event);
+                const QString tip = CounterToolTip(help->pos());
+                if (tip.isEmpty()) {
+                    QToolTip::hideText();
+                    event->ignore();
+                } else {
+                    QToolTip::showText(help->globalPos(), tip, this);
+                }
+                return true;
+            }
+            case QEvent::ScreenChangeInternal:
+                // Another screen may have another density: the next paint composes for it.
+                update();
+                break;
+            default:
+                break;
+        }
+        return QWidget::event(event);
+    }
     void mousePressEvent(QMouseEvent* event) override { Press(event); }
     // The second press of a double click is a press of its own.
     void mouseDoubleClickEvent(QMouseEvent* event) override { Press(event); }
@@ -88,14 +132,24 @@ TfrmMain::TfrmMain(const QDir& assetDir, Waiter* waiter, QWidget* parent)
     StatusBar = new QStatusBar(client_);
     StatusBar->setSizeGripEnabled(false);
     StatusBar->setAutoFillBackground(true);
+    QPalette bar = StatusBar->palette();
+    bar.setColor(QPalette::Window, QColor(StatusGround));
+    bar.setColor(QPalette::WindowText, QColor(StatusInk));
+    StatusBar->setPalette(bar);
+    QFont barFont(QStringLiteral("sans-serif"));
+    barFont.setStyleHint(QFont::SansSerif);
+    barFont.setPixelSize(12);
+    barFont.setWeight(QFont::DemiBold);
+    StatusBar->setFont(barFont);
     StatusBar->setGeometry(0, StatusBarTop, ClientWidth, StatusBarHeight);
     // Presses on the status bar are not presses on the board.
     StatusBar->setAttribute(Qt::WA_NoMousePropagation);
 
-    // Keys reach the game as presses at the cursor's cell, through the mouse's own handler.
     AccessibleGame::InstallFactory();
+    // Keys reach the game as presses at the cursor's cell, through the mouse's own handler.
     cursor_ = new BoardCursor(game_, client_);
     connect(cursor_, &BoardCursor::Pressed, this, &TfrmMain::FormMouseDown);
+    // The board, the counters and the messages as a screen reader reads them.
     accessible_ = new AccessibleGame(game_, *cursor_, *client_);
     cursor_->setFocus();
 
@@ -169,6 +223,8 @@ bool TfrmMain::FormActivate() {
     activated_ = true;
     try {
         const std::string musicNote = audio_.OpenDefaultTune();
+        // Only the sheets of the screen's own scale are loaded beside the 1x ones.
+        renderer_.SetScale(ScaleFor(client_->devicePixelRatioF()));
         renderer_.SetUpSheets(assetDir_);
         game_.Random.Seed(static_cast<std::uint32_t>(QTime::currentTime().msec()));
         aboutDialog_();
@@ -201,17 +257,23 @@ void TfrmMain::FormPaint() {
 
 void TfrmMain::PaintClient() {
     // A paint event from the window system composes a fresh frame; one asked for by
-    // ComposeFrame only shows the frame that is ready.
-    if (!presenting_) {
+    // ComposeFrame only shows the frame that is ready, unless the window has since moved to a
+    // screen of another density.
+    const int scale = ScaleFor(client_->devicePixelRatioF());
+    const bool rescaled = scale != renderer_.Scale();
+    renderer_.SetScale(scale);
+    if (!presenting_ || rescaled) {
         composing_ = true;
         FormPaint();
         composing_ = false;
     }
     QPainter painter(client_);
-    // On a high-density screen each frame pixel becomes a square of device pixels: whole
-    // blocks, never blurred between neighbours.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(0, 0, renderer_.Frame());
+    // At a whole-number ratio the frame's device pixels are the screen's; at a fractional one
+    // Qt draws the next larger frame down, smoothly.
+    const QImage& frame = renderer_.Frame();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                          frame.devicePixelRatio() != client_->devicePixelRatioF());
+    painter.drawImage(0, 0, frame);
 }
 
 void TfrmMain::Present() {
@@ -341,6 +403,8 @@ void TfrmMain::mnMusicClick() {
 void TfrmMain::mnMusicOnClick() {
     // Qt has already turned the check mark; the switch follows it.
     audio_.SetMusicOn(mnMusicOn->isChecked());
+    // Choosing a tune does nothing while the music is off; the menu says so.
+    mnMusic->setEnabled(mnMusicOn->isChecked());
 }
 
 void TfrmMain::mnSoundOnClick() {

@@ -31,6 +31,9 @@ class AccessibleGame;
 class BoardCursor;
 class ClientArea;
 
+// What a counter under a point of the client area counts, or nothing away from them.
+QString CounterToolTip(QPoint point);
+
 class TfrmMain : public QMainWindow, public Outward {
     Q_OBJECT
 
@@ -106,6 +109,9 @@ public slots:
 
 private:
     friend class ClientArea;
+
+    // What a counter under a point of the client area counts, or nothing away from them.
+    QString CounterToolTip(QPoint point);
     void PaintClient();
     void Present();
     void CreateMenu();

@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QToolButton>
+#include <cmath>
 
 #include "render/frame.h"
 
@@ -22,6 +23,25 @@ QScreen* ScreenOf(const QWidget* widget) {
 }
 
 }  // namespace
+
+QPixmap DensePicture(const QString& path, const QImage& oneX, qreal ratio) {
+    const int scale = ScaleFor(ratio);
+    QImage image = scale == 1 ? QImage() : LoadScaledBitmap(path, oneX.size(), scale);
+    if (image.isNull()) {
+        return QPixmap::fromImage(oneX);
+    }
+    // Moved in, so the pixmap takes the pixels rather than a copy.
+    if (ratio < scale) {
+        // Drawn down smoothly once here, rather than coarsely at every paint.
+        const QSize size(static_cast<int>(std::ceil(oneX.width() * ratio)),
+                         static_cast<int>(std::ceil(oneX.height() * ratio)));
+        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        image.setDevicePixelRatio(ratio);
+    } else {
+        image.setDevicePixelRatio(scale);
+    }
+    return QPixmap::fromImage(std::move(image));
+}
 
 qreal ScreenDpi(const QWidget* parent) {
     const QScreen* screen = ScreenOf(parent);
@@ -42,7 +62,10 @@ PictureDialog::PictureDialog(const QString& picturePath, QWidget* parent)
 
     // Natural size from the top-left corner: the label's box clips what does not fit.
     try {
-        Image1->setPixmap(QPixmap::fromImage(Renderer::LoadBitmap(picturePath, QSize(1, 1))));
+        const QImage oneX = Renderer::LoadBitmap(picturePath, QSize(1, 1));
+        const QScreen* screen = ScreenOf(parent);
+        Image1->setPixmap(
+            DensePicture(picturePath, oneX, screen != nullptr ? screen->devicePixelRatio() : 1.0));
         Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         hasPicture_ = true;
     } catch (const SheetError& e) {

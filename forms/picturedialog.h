@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QPixmap>
 
 class QLabel;
 class QToolButton;
@@ -38,6 +39,11 @@ protected:
 private:
     bool hasPicture_ = false;
 };
+
+// The picture at path for a screen of this device-pixel ratio, at the 1x picture's logical size:
+// the one made for the scale the ratio needs ("about@2x.bmp"), or oneX where that is missing or
+// unusable.
+QPixmap DensePicture(const QString& path, const QImage& oneX, qreal ratio);
 
 // The logical dots per inch of the screen a dialog with this parent opens on.
 qreal ScreenDpi(const QWidget* parent);

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <optional>
 
@@ -17,21 +18,13 @@ constexpr QRgb Gray = qRgb(128, 128, 128);
 constexpr int PatternColumns = 2;
 constexpr int PatternRows = Colors + 1;
 constexpr int NumberColumns = 10;
-constexpr std::size_t CellRowBytes = CellSize * sizeof(QRgb);
 
-// Every pixel of exactly the key colour becomes fully transparent; all others stay opaque.
-QImage MaskKeyColor(const QImage& sheet) {
-    QImage masked = sheet.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QRgb key = 0xFF000000u | KeyColor;
-    for (int y = 0; y < masked.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(masked.scanLine(y));
-        for (int x = 0; x < masked.width(); ++x) {
-            if (line[x] == key) {
-                line[x] = 0;
-            }
-        }
+// Copies rows of a known width: a fixed size lets the copy be inlined.
+template <std::size_t RowBytes>
+void CopyRows(const uchar* in, qsizetype inStride, uchar* out, qsizetype outStride, int rows) {
+    for (int line = 0; line < rows; ++line, in += inStride, out += outStride) {
+        std::memcpy(out, in, RowBytes);
     }
-    return masked;
 }
 
 std::uint32_t LittleEndianAt(const QByteArray& bytes, qsizetype offset, int size) {
@@ -88,6 +81,44 @@ bool PixelRowsComplete(const QByteArray& bytes, const BitmapHeader& header) {
     return available >= 0 && (rows == 0 || rowBytes <= available / rows);
 }
 
+// Copies rows of pixels, leaving out the key colour unless opaque. Copies built for AVX-512 and
+// AVX2 are picked where the processor has them: fewer, wider moves for the same pixels.
+[[gnu::target_clones("avx512f", "avx2", "default")]] void CopyPixels(const uchar* in,
+                                                                     qsizetype inStride, uchar* out,
+                                                                     qsizetype outStride, int width,
+                                                                     int rows, bool opaque) {
+    const auto rowBytes = static_cast<std::size_t>(width) * sizeof(QRgb);
+    if (opaque) {
+        // Whole board cells are most of a frame.
+        constexpr std::size_t Cell = CellSize * sizeof(QRgb);
+        switch (rowBytes) {
+            case Cell:
+                return CopyRows<Cell>(in, inStride, out, outStride, rows);
+            case 2 * Cell:
+                return CopyRows<2 * Cell>(in, inStride, out, outStride, rows);
+            case 3 * Cell:
+                return CopyRows<3 * Cell>(in, inStride, out, outStride, rows);
+            default:
+                break;
+        }
+    }
+    for (int line = 0; line < rows; ++line, in += inStride, out += outStride) {
+        if (opaque) {
+            std::memcpy(out, in, rowBytes);
+            continue;
+        }
+        const auto* from32 = reinterpret_cast<const QRgb*>(in);
+        auto* to32 = reinterpret_cast<QRgb*>(out);
+        for (int i = 0; i < width; ++i) {
+            // The key colour is left out by a mask rather than a branch, so the loop
+            // vectorises.
+            const QRgb pixel = from32[i];
+            const QRgb keep = (pixel & 0xFFFFFFu) == KeyColor ? QRgb{0} : ~QRgb{0};
+            to32[i] = (pixel & keep) | (to32[i] & ~keep);
+        }
+    }
+}
+
 // The most pixels a picture expected at least minSize may have. Generous, so that art drawn
 // for dense screens at several times the size passes, yet a forged header is turned away
 // before the reader allocates what it claims. Run-length coding lets a tiny file claim a huge
@@ -106,6 +137,37 @@ bool WithinBudget(const BitmapHeader& header, std::int64_t budget) {
 
 }  // namespace
 
+int ScaleFor(qreal devicePixelRatio) {
+    // A ratio a rounding error above a whole number is that number.
+    const int scale = static_cast<int>(std::ceil(devicePixelRatio - 1e-3));
+    return std::clamp(scale, 1, MaxScale);
+}
+
+QString ScaledFileName(const QString& path, int scale) {
+    if (scale == 1) {
+        return path;
+    }
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    if (dot <= slash) {
+        dot = path.size();
+    }
+    return path.left(dot) + QStringLiteral("@%1x").arg(scale) + path.mid(dot);
+}
+
+QImage LoadScaledBitmap(const QString& path, QSize oneX, int scale) {
+    const QSize size = oneX * scale;
+    try {
+        QImage image = Renderer::LoadBitmap(ScaledFileName(path, scale), size);
+        if (image.size() == size) {
+            return image;
+        }
+    } catch (const SheetError&) {
+        // The caller draws the 1x picture instead.
+    }
+    return {};
+}
+
 QString SheetError::Text() const {
     QString text = QString::fromLocal8Bit(what());
     if (!text.contains(file_)) {
@@ -115,7 +177,16 @@ QString SheetError::Text() const {
 }
 
 Renderer::Renderer(const Game& game) : game_(game) {
-    frame_ = QImage(ClientWidth, ClientHeight, QImage::Format_RGB32);
+    ResetFrame();
+}
+
+void Renderer::ResetFrame() {
+    const QSize size = QSize(ClientWidth, ClientHeight) * scale_;
+    if (frame_.size() != size) {
+        frame_ = QImage();  // gone before its successor is made: a 3x frame is 4 MB
+        frame_ = QImage(size, QImage::Format_RGB32);
+    }
+    frame_.setDevicePixelRatio(scale_);
     frame_.fill(Gray);
 }
 
@@ -161,25 +232,56 @@ void Renderer::SetUpSheets(const QDir& folder) {
     for (int s = 0; s < SheetCount; ++s) {
         cell_[s] = cell[s];
     }
-    opaque_[NumberSheet] = number;
-    opaque_[PatternSheet] = pattern;
-    opaque_[BackSheet] = back;
-    for (int s : {BackSheet, PatternSheet, NumberSheet}) {
-        masked_[s] = MaskKeyColor(opaque_[s]);
-    }
-    frame_ = QImage(cell_[FrameBitmap], QImage::Format_RGB32);
-    frame_.fill(Gray);
+    folder_ = folder;
+    oneX_[NumberSheet] = number;
+    oneX_[PatternSheet] = pattern;
+    oneX_[BackSheet] = back;
+    LoadScaledSheets();
     ready_ = true;
+}
+
+void Renderer::SetScale(int scale) {
+    scale = std::clamp(scale, 1, MaxScale);
+    if (scale == scale_) {
+        return;
+    }
+    scale_ = scale;
+    if (ready_) {
+        LoadScaledSheets();
+    } else {
+        ResetFrame();
+    }
+}
+
+void Renderer::LoadScaledSheets() {
+    for (int s : {BackSheet, PatternSheet, NumberSheet}) {
+        sheet_[s] = QImage();
+        const QImage& oneX = oneX_[s];
+        if (scale_ == 1) {
+            sheet_[s] = oneX;
+            continue;
+        }
+        static constexpr const char* Files[SheetCount] = {nullptr, BackFile, PatternFile,
+                                                          NumberFile};
+        sheet_[s] =
+            LoadScaledBitmap(folder_.filePath(QString::fromLatin1(Files[s])), oneX.size(), scale_);
+        if (sheet_[s].isNull()) {
+            // Whole-pixel blocks: as sharp as the 1x picture allows, never blurred.
+            sheet_[s] =
+                oneX.scaled(oneX.size() * scale_, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        }
+    }
+    ResetFrame();
 }
 
 void Renderer::DrawSprite(int x, int y, int sheet, int column, int row, bool opaque) {
     if (sheet <= FrameBitmap || sheet >= SheetCount) {
         return;
     }
-    const QSize size = cell_[sheet];
-    CopyCell(opaque ? opaque_[sheet] : masked_[sheet],
+    const QSize size = cell_[sheet] * scale_;
+    CopyCell(sheet_[sheet],
              QRect(column * size.width(), row * size.height(), size.width(), size.height()),
-             QPoint(x, y), opaque);
+             QPoint(x, y) * scale_, opaque);
 }
 
 void Renderer::CopyCell(const QImage& source, const QRect& from, QPoint at, bool opaque) {
@@ -194,35 +296,14 @@ void Renderer::CopyCell(const QImage& source, const QRect& from, QPoint at, bool
         return;
     }
     // Plain row copies: a frame is a hundred small sprites, and a painter's set-up for each
-    // would cost more than the pixels. Both images hold 32-bit pixels; a masked sheet's key
-    // colour is the only thing with no alpha.
+    // would cost more than the pixels. Both images hold 32-bit pixels.
     const int left = from.x() + (to.x() - x);
     const int top = from.y() + (to.y() - y);
     const qsizetype inStride = source.bytesPerLine();
     const qsizetype outStride = frame_.bytesPerLine();
     const uchar* in = source.constBits() + top * inStride + left * qsizetype{sizeof(QRgb)};
     uchar* out = frame_.bits() + to.y() * outStride + to.x() * qsizetype{sizeof(QRgb)};
-    const auto rowBytes = static_cast<std::size_t>(to.width()) * sizeof(QRgb);
-    if (opaque && rowBytes == CellRowBytes) {
-        // Whole board cells, most of a frame: a fixed size lets the copy be inlined.
-        for (int line = 0; line < to.height(); ++line, in += inStride, out += outStride) {
-            std::memcpy(out, in, CellRowBytes);
-        }
-        return;
-    }
-    for (int line = 0; line < to.height(); ++line, in += inStride, out += outStride) {
-        if (opaque) {
-            std::memcpy(out, in, rowBytes);
-            continue;
-        }
-        const auto* from32 = reinterpret_cast<const QRgb*>(in);
-        auto* to32 = reinterpret_cast<QRgb*>(out);
-        for (int i = 0; i < to.width(); ++i) {
-            if (qAlpha(from32[i]) != 0) {
-                to32[i] = from32[i];
-            }
-        }
-    }
+    CopyPixels(in, inStride, out, outStride, to.width(), to.height(), opaque);
 }
 
 void Renderer::DrawBoard() {
@@ -266,27 +347,31 @@ void Renderer::DrawCounter(std::uint32_t value, int x0, int y, int digits) {
 void Renderer::DrawBackground() {
     // The board's cells cover it whole, so the picture goes only around the board and under
     // the cells that draw nothing; the frame comes out as if it had been copied everywhere.
-    const QImage& back = opaque_[BackSheet];
+    const QImage& back = sheet_[BackSheet];
+    const int s = scale_;
+    const auto copy = [&](const QRect& logical) {
+        const QRect area(logical.topLeft() * s, logical.size() * s);
+        CopyCell(back, area, area.topLeft(), true);
+    };
     const int boardRight = BoardLeft + Cols * CellSize;
     const int boardBottom = BoardTop + Rows * CellSize;
-    const QRect around[] = {
-        QRect(0, 0, ClientWidth, BoardTop),
-        QRect(0, boardBottom, ClientWidth, ClientHeight - boardBottom),
-        QRect(0, BoardTop, BoardLeft, boardBottom - BoardTop),
-        QRect(boardRight, BoardTop, ClientWidth - boardRight, boardBottom - BoardTop),
-    };
-    for (const QRect& band : around) {
-        CopyCell(back, band, band.topLeft(), true);
+    for (const QRect& band : {
+             QRect(0, 0, ClientWidth, BoardTop),
+             QRect(0, boardBottom, ClientWidth, ClientHeight - boardBottom),
+             QRect(0, BoardTop, BoardLeft, boardBottom - BoardTop),
+             QRect(boardRight, BoardTop, ClientWidth - boardRight, boardBottom - BoardTop),
+         }) {
+        copy(band);
     }
-    const QRect sheet = opaque_[PatternSheet].rect();
+    const QRect sheet = sheet_[PatternSheet].rect();
     for (int x = 0; x < Cols; ++x) {
         for (int y = 0; y < Rows; ++y) {
             const std::int32_t v = game_.Board[x][y];
-            if (v < Colors + 1 && sheet.contains(QRect(0, v * CellSize, CellSize, CellSize))) {
+            if (v < Colors + 1 &&
+                sheet.contains(QRect(0, v * CellSize * s, CellSize * s, CellSize * s))) {
                 continue;
             }
-            const QRect cell(BoardLeft + CellSize * x, BoardTop + CellSize * y, CellSize, CellSize);
-            CopyCell(back, cell, cell.topLeft(), true);
+            copy(QRect(BoardLeft + CellSize * x, BoardTop + CellSize * y, CellSize, CellSize));
         }
     }
 }

@@ -1,6 +1,8 @@
 // Frame composition: the three sprite sheets, the off-screen frame of the client area, and the
 // board and counters drawn into it. The finished frame goes to the window through a presenter
-// callback, so the renderer needs no window and tests can read its pixels.
+// callback, so the renderer needs no window and tests can read its pixels. On a dense screen the
+// frame is composed in device pixels: the same layout times a whole-number scale, drawn from
+// sheets made for that scale ("pattern@2x.bmp").
 #pragma once
 
 #include <QDir>
@@ -34,6 +36,21 @@ inline constexpr const char* NumberFile = "number.bmp";
 inline constexpr const char* PatternFile = "pattern.bmp";
 inline constexpr const char* BackFile = "back.bmp";
 
+// The densest scale with pictures of its own; a denser screen gets this frame drawn up by Qt.
+inline constexpr int MaxScale = 3;
+
+// The whole-number scale to compose at for a device-pixel ratio: the next one up, so a
+// fractional ratio only ever draws the frame down.
+int ScaleFor(qreal devicePixelRatio);
+
+// "dir/pattern.bmp" at scale 2 is "dir/pattern@2x.bmp"; scale 1 keeps the name.
+QString ScaledFileName(const QString& path, int scale);
+
+// The picture made for scale beside the 1x one it stands for, exactly scale times its size; a
+// null image when it is missing, unreadable or of another size. Never throws: only the 1x
+// pictures are required.
+QImage LoadScaledBitmap(const QString& path, QSize oneX, int scale);
+
 class Renderer {
 public:
     explicit Renderer(const Game& game);
@@ -42,6 +59,13 @@ public:
     // the sheets loaded before stay as they were.
     void SetUpSheets(const QDir& folder);
     bool SheetsReady() const { return ready_; }
+
+    // Composes from now on at scale (1..MaxScale): the sheets made for it, or the 1x sheet in
+    // whole-pixel blocks where one is missing or unusable. The frame keeps its logical size (its
+    // device-pixel ratio is the scale) and starts plain until the next full composition. Only the
+    // sheets of the scale in use are kept beside the 1x ones.
+    void SetScale(int scale);
+    int Scale() const { return scale_; }
 
     // Called at the end of every ComposeFrame; it must put the frame on the screen before it
     // returns.
@@ -63,14 +87,21 @@ public:
 
 private:
     // Copies a rectangle of a sheet into the frame, clipped to it; masked leaves out the key.
+    // Both in device pixels.
     void CopyCell(const QImage& source, const QRect& from, QPoint at, bool opaque);
     void DrawBackground();
+    void LoadScaledSheets();
+    void ResetFrame();
 
     const Game& game_;
+    QDir folder_;
+    int scale_ = 1;
     QImage frame_;
-    QImage opaque_[SheetCount];
-    // White made transparent once at load, so masked draws need no conversion.
-    QImage masked_[SheetCount];
+    QImage oneX_[SheetCount];
+    // The sheets at the scale in use (the 1x ones at scale 1). A masked copy leaves out the key
+    // colour as it goes, so no second, transparent copy is kept.
+    QImage sheet_[SheetCount];
+    // Logical sizes: the layout is the same at every scale.
     QSize cell_[SheetCount];
     bool ready_ = false;
     std::function<void()> present_;

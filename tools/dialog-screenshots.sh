@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
 # Photographs the About dialog at start-up and the Game Over dialog at the end of a game, as the
-# player sees them, under a private X server: writes docs/about.png and docs/gameover.png.
+# player sees them, under a private X server: writes docs/about.png and docs/gameover.png, or
+# docs/about@2x.png and so on at another scale.
 #   BUILD_DIR  build folder holding app/tarvo (default: build)
+#   SCALE      the screen's scale, 1 (default), 2 or 3
 # Needs xvfb, xdotool, imagemagick and python3. Run by hand after the pictures change.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
+scale=${SCALE:-1}
+suffix=$([ "$scale" = 1 ] || echo "@${scale}x")
 if [ "${1:-}" != --inside ]; then
-    exec "$root/tools/with-xvfb.sh" 800x600x24 "$0" --inside
+    exec "$root/tools/with-xvfb.sh" 2000x1500x24 "$0" --inside
 fi
+export QT_SCALE_FACTOR=$scale
 
 work=$(mktemp -d)
 # The game leaves SIGTERM to the audio library, so a stuck run is ended with SIGKILL.
@@ -38,8 +43,8 @@ wait_window() {
     for _ in $(seq 300); do
         for w in $(visible); do
             [ "$w" = "$except" ] && continue
-            if [ "$want" = main ] && [ "$(width "$w")" = 305 ]; then echo "$w" && return; fi
-            if [ "$want" = dialog ] && [ "$(width "$w")" != 305 ]; then echo "$w" && return; fi
+            if [ "$want" = main ] && [ "$(width "$w")" = $((305 * scale)) ]; then echo "$w" && return; fi
+            if [ "$want" = dialog ] && [ "$(width "$w")" != $((305 * scale)) ]; then echo "$w" && return; fi
         done
         sleep 0.1
     done
@@ -70,15 +75,15 @@ SDL_AUDIODRIVER=dummy "$build/app/tarvo" &
 game=$!
 main=$(wait_window main)
 dialog=$(wait_window dialog "$main")
-shoot "$main" "$dialog" "$root/docs/about.png"
+shoot "$main" "$dialog" "$root/docs/about$suffix.png"
 xdotool key Return
 sleep 0.5
 
 eval "$(xdotool getwindowgeometry --shell "$main")"
-menu=$((HEIGHT - 360))
-xdotool mousemove $((X + 20)) $((Y + menu / 2)) click 1
+menu=$((HEIGHT - 360 * scale))
+xdotool mousemove $((X + 20 * scale)) $((Y + menu / 2)) click 1
 sleep 0.5
-xdotool mousemove $((X + 66)) $((Y + 73)) click 1  # File > Load game
+xdotool mousemove $((X + 66 * scale)) $((Y + 73 * scale)) click 1  # File > Load game
 timeout 20 xdotool search --sync --onlyvisible --name '^Open' >/dev/null
 sleep 0.5
 xdotool type --delay 20 "$work/nearly.tvo"
@@ -87,19 +92,19 @@ while [ -n "$(xdotool search --onlyvisible --name '^Open' 2>/dev/null)" ]; do
     sleep 0.1
 done
 sleep 0.5
-cell() { echo $((X + 8 + $1 * 32 + 16)) $((Y + menu + 32 + $2 * 32 + 16)); }
+cell() { echo $((X + (8 + $1 * 32 + 16) * scale)) $((Y + menu + (32 + $2 * 32 + 16) * scale)); }
 xdotool mousemove $(cell 1 0) click 1
 sleep 0.3
 xdotool mousemove $(cell 0 0) click 1
 xdotool mousemove 0 0
 dialog=$(wait_window dialog "$main")
-shoot "$main" "$dialog" "$root/docs/gameover.png"
+shoot "$main" "$dialog" "$root/docs/gameover$suffix.png"
 
 # Close the dialog, then File > Exit.
 xdotool key Return
 sleep 0.5
-xdotool mousemove $((X + 20)) $((Y + menu / 2)) click 1
+xdotool mousemove $((X + 20 * scale)) $((Y + menu / 2)) click 1
 sleep 0.5
-xdotool mousemove $((X + 66)) $((Y + 95)) click 1
+xdotool mousemove $((X + 66 * scale)) $((Y + 95 * scale)) click 1
 wait "$game"
 game=

@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # Photographs the main window in the middle of a game under a private X server: writes
-# docs/screenshot.png.
+# docs/screenshot.png, or docs/screenshot@2x.png and so on at another scale.
 #   BUILD_DIR  build folder holding app/tarvo (default: build)
+#   SCALE      the screen's scale, 1 (default), 2 or 3
 # Needs xvfb, xdotool and imagemagick. Run by hand after the pictures change.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
+scale=${SCALE:-1}
+out=$root/docs/screenshot$([ "$scale" = 1 ] || echo "@${scale}x").png
 if [ "${1:-}" != --inside ]; then
-    exec "$root/tools/with-xvfb.sh" 800x600x24 "$0" --inside
+    exec "$root/tools/with-xvfb.sh" 2000x1500x24 "$0" --inside
 fi
+export QT_SCALE_FACTOR=$scale
 
 trap 'kill -KILL "${game:-}" 2>/dev/null || true' EXIT
 SDL_AUDIODRIVER=dummy "$build/app/tarvo" 2>/dev/null &
@@ -28,8 +32,11 @@ done
 sleep 1
 
 # A few turns from a fixed set of presses: select what is there, send it somewhere.
-menu=$(($(xdotool getwindowgeometry --shell "$main" | sed -n 's/^HEIGHT=//p') - 360))
-press() { xdotool mousemove --window "$main" $((8 + 32 * $1 + 16)) $((menu + 32 + 32 * $2 + 16)) click 1; }
+menu=$(($(xdotool getwindowgeometry --shell "$main" | sed -n 's/^HEIGHT=//p') - 360 * scale))
+press() {
+    xdotool mousemove --window "$main" $(((8 + 32 * $1 + 16) * scale)) \
+        $((menu + (32 + 32 * $2 + 16) * scale)) click 1
+}
 for turn in $(seq 0 11); do
     for x in $(seq 0 8); do
         for y in $(seq 0 8); do
@@ -42,5 +49,5 @@ for turn in $(seq 0 11); do
     done
 done
 sleep 1.5
-import -window "$main" "$root/docs/screenshot.png"
-echo "wrote docs/screenshot.png"
+import -window "$main" "$out"
+echo "wrote $out"

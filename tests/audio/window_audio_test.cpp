@@ -149,10 +149,14 @@ TEST_F(WindowAudioTest, MusicMenuPicksATuneOnlyWhileMusicIsOn) {
     WriteMidi(folder_ / "picked.mid", {3.0});
     WriteText(folder_ / "words.mid", "not music");
 
+    EXPECT_TRUE(window.mnMusic->isEnabled());
     window.mnMusicOn->trigger();
+    // The menu shows the command idle, and a call that gets through anyway does nothing.
+    EXPECT_FALSE(window.mnMusic->isEnabled());
     window.mnMusicClick();
     EXPECT_TRUE(chooser_.asked.empty());
     window.mnMusicOn->trigger();
+    EXPECT_TRUE(window.mnMusic->isEnabled());
 
     chooser_.answers = {QString(), QtPath(folder_ / "words.mid"), QtPath(folder_ / "picked.mid")};
     window.mnMusicClick();  // cancelled

@@ -11,6 +11,7 @@
 
 #include "forms/about.h"
 #include "forms/gameover.h"
+#include "support/contrast.h"
 
 namespace tarvo {
 namespace {
@@ -150,7 +151,7 @@ TEST(PictureDialogs, EnterEscapeAndSpaceCloseButOtherKeysDoNot) {
     const Pictures pictures;
     for (const Kind& kind : kKinds) {
         for (const auto& k : keys) {
-            SCOPED_TRACE(testing::Message() << kind.name << " key " << k.key);
+            SCOPED_TRACE(::testing::Message() << kind.name << " key " << k.key);
             auto dialog = kind.make((pictures.*kind.path)());
             ShowAndWait(*dialog);
             // Through the window, as the window system delivers it.
@@ -200,11 +201,18 @@ TEST(PictureDialogs, APictureThatCannotBeReadIsNamedAndTheDialogStillCloses) {
     } cases[] = {{"missing.bmp", "Cannot open file"}, {"text.bmp", "Bitmap image is not valid"}};
     for (const Kind& kind : kKinds) {
         for (const auto& c : cases) {
-            SCOPED_TRACE(testing::Message() << kind.name << " " << c.file);
+            SCOPED_TRACE(::testing::Message() << kind.name << " " << c.file);
             auto dialog = kind.make(pictures.Path(c.file));
             EXPECT_FALSE(dialog->HasPicture());
             EXPECT_TRUE(dialog->Image1->text().contains(c.message));
             EXPECT_TRUE(dialog->Image1->text().contains(c.file));
+            if (std::string(kind.name) == "About") {
+                // The caption meant for the picture's dark ground must read on the plain face.
+                EXPECT_GE(testing::ContrastRatio(
+                              dialog->SpeedButton1->palette().color(QPalette::ButtonText),
+                              dialog->palette().color(QPalette::Window)),
+                          4.5);
+            }
             ShowAndWait(*dialog);
             QTest::mouseClick(dialog->SpeedButton1, Qt::LeftButton);
             EXPECT_FALSE(dialog->isVisible());

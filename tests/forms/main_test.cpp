@@ -1,10 +1,13 @@
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QToolTip>
 #include <QtTest/QTest>
 #include <stdexcept>
 
+#include "support/contrast.h"
 #include "window_fixture.h"
 
 namespace tarvo {
@@ -35,6 +38,46 @@ TEST_F(WindowTest, WindowHasItsFixedClientAreaStatusBarAndTimer) {
     EXPECT_EQ(form.Timer->interval(), StatusTimeoutMs);
     EXPECT_TRUE(form.Timer->isActive());
     EXPECT_EQ(form.AssetDir(), QDir(dir.path()));
+}
+
+TEST_F(WindowTest, StatusBarIsDarkLikeTheBoardWithTextThatReads) {
+    TfrmMain& form = Started();
+    form.ShowStatus("Sorry.In this version this not avialable.");
+    const QImage bar = form.StatusBar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The ground is the colour at the bar's far end, past the text.
+    const QColor ground = bar.pixelColor(bar.width() - 2, bar.height() / 2);
+    QColor ink = ground;
+    for (int y = 0; y < bar.height(); ++y) {
+        for (int x = 0; x < bar.width(); ++x) {
+            if (ContrastRatio(bar.pixelColor(x, y), ground) > ContrastRatio(ink, ground)) {
+                ink = bar.pixelColor(x, y);
+            }
+        }
+    }
+    EXPECT_LT(RelativeLuminance(ground), 0.05) << ground.name().toStdString();
+    EXPECT_GE(ContrastRatio(ink, ground), 7.0) << ink.name().toStdString();
+    EXPECT_GE(form.StatusBar->font().pixelSize(), 12);
+}
+
+TEST_F(WindowTest, TheCountersSayWhatTheyCount) {
+    TfrmMain& form = Started();
+    const QPoint scoreEnd(ScoreX + ScoreDigits * DigitWidth - 1, ScoreY + DigitHeight - 1);
+    struct Case {
+        QPoint at;
+        const char* tip;  // null: no tip there
+    };
+    for (const Case& c : {Case{QPoint(ScoreX, ScoreY), "Score"}, Case{scoreEnd, "Score"},
+                          Case{QPoint(RunsX + 40, RunsY + 10), "Runs removed"},
+                          Case{scoreEnd + QPoint(1, 0), nullptr}, Case{CellCenter(4, 4), nullptr},
+                          Case{QPoint(RunsX, ScoreY + DigitHeight), nullptr}}) {
+        SCOPED_TRACE(::testing::Message() << c.at.x() << "," << c.at.y());
+        QHelpEvent help(QEvent::ToolTip, c.at, form.Client()->mapToGlobal(c.at));
+        QApplication::sendEvent(form.Client(), &help);
+        EXPECT_EQ(help.isAccepted(), c.tip != nullptr);
+        if (c.tip != nullptr) {
+            EXPECT_TRUE(QToolTip::text().startsWith(c.tip)) << QToolTip::text().toStdString();
+        }
+    }
 }
 
 TEST_F(WindowTest, MenuHasEveryCommandInOrderWithItsCheckMarks) {

@@ -1,12 +1,15 @@
-// On a high-density screen the window keeps its size in logical pixels and every pixel of the
-// frame becomes a sharp square block of device pixels.
+// On a high-density screen the window keeps its size in logical pixels and the frame is composed
+// in the screen's own device pixels; the picture dialogs show the picture made for the screen.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QPixmap>
+#include <QTemporaryDir>
 
+#include "forms/about.h"
 #include "forms/main.h"
 
 namespace tarvo {
@@ -14,7 +17,7 @@ namespace {
 
 using namespace GameParams;
 
-TEST(HighDensityScreen, FramePixelsBecomeWholeBlocksWithoutBlur) {
+TEST(HighDensityScreen, TheFrameIsComposedAtTheScreensScaleAndShownPixelForPixel) {
     TfrmMain form{QDir(QStringLiteral(TARVO_SOURCE_ASSETS))};
     form.SetAboutDialog([] {});
     form.show();
@@ -22,39 +25,57 @@ TEST(HighDensityScreen, FramePixelsBecomeWholeBlocksWithoutBlur) {
 
     QWidget* client = form.Client();
     const qreal ratio = client->devicePixelRatioF();
-    const int scale = qRound(ratio);
-    // The test is registered with whole scale factors; anything else means the set-up is off.
-    ASSERT_GE(scale, 2);
-    ASSERT_DOUBLE_EQ(ratio, scale);
+    // The test is registered with scale factors above 1; anything else means the set-up is off.
+    ASSERT_GT(ratio, 1.0);
+    const int scale = ScaleFor(ratio);
     EXPECT_EQ(client->size(), QSize(ClientWidth, ClientHeight));
 
     const QImage shot = client->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(shot.size(), QSize(ClientWidth * scale, ClientHeight * scale));
     const QImage frame = form.Frame().Frame().convertToFormat(QImage::Format_RGB32);
-
+    EXPECT_EQ(form.Frame().Scale(), scale);
+    EXPECT_EQ(frame.size(), QSize(ClientWidth, ClientHeight) * scale);
+    EXPECT_EQ(form.Frame().Frame().devicePixelRatio(), scale);
+    if (ratio != scale) {
+        return;  // Qt draws the larger frame down: nothing to match pixel for pixel
+    }
+    ASSERT_EQ(shot.size(), frame.size());
     int wrong = 0;
     QString first;
     // The status bar is a widget of its own below the frame.
-    for (int y = 0; y < StatusBarTop; ++y) {
-        for (int x = 0; x < ClientWidth; ++x) {
-            const QRgb expected = frame.pixel(x, y);
-            for (int dy = 0; dy < scale; ++dy) {
-                for (int dx = 0; dx < scale; ++dx) {
-                    const QRgb actual = shot.pixel(x * scale + dx, y * scale + dy);
-                    if (actual != expected && wrong++ == 0) {
-                        first = QStringLiteral("(%1, %2)+(%3, %4): %5 instead of %6")
-                                    .arg(x)
-                                    .arg(y)
-                                    .arg(dx)
-                                    .arg(dy)
-                                    .arg(actual, 8, 16)
-                                    .arg(expected, 8, 16);
-                    }
-                }
+    for (int y = 0; y < StatusBarTop * scale; ++y) {
+        for (int x = 0; x < frame.width(); ++x) {
+            if (shot.pixel(x, y) != frame.pixel(x, y) && wrong++ == 0) {
+                first = QStringLiteral("(%1, %2): %3 instead of %4")
+                            .arg(x)
+                            .arg(y)
+                            .arg(shot.pixel(x, y), 8, 16)
+                            .arg(frame.pixel(x, y), 8, 16);
             }
         }
     }
     EXPECT_EQ(wrong, 0) << "first wrong device pixel " << first.toStdString();
+}
+
+TEST(HighDensityScreen, AboutShowsThePictureMadeForTheScreenAtItsLogicalSize) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const qreal ratio = qApp->devicePixelRatio();
+    const int scale = ScaleFor(ratio);
+    const QSize size(356, 215);
+    QImage oneX(size, QImage::Format_RGB32);
+    oneX.fill(Qt::darkBlue);
+    QImage dense(size * scale, QImage::Format_RGB32);
+    dense.fill(Qt::darkGreen);
+    const QString path = dir.filePath(QString::fromLatin1(TfrmAbout::PictureFile));
+    ASSERT_TRUE(oneX.save(path, "BMP"));
+    ASSERT_TRUE(dense.save(ScaledFileName(path, scale), "BMP"));
+
+    TfrmAbout about(path);
+    const QPixmap shown = about.Image1->pixmap();
+    EXPECT_EQ(shown.devicePixelRatio(), ratio);
+    EXPECT_NEAR(shown.deviceIndependentSize().width(), size.width(), 1.0);
+    EXPECT_NEAR(shown.deviceIndependentSize().height(), size.height(), 1.0);
+    EXPECT_EQ(shown.toImage().pixel(0, 0), QColor(Qt::darkGreen).rgb());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <string>
 
 #include "render/frame.h"
@@ -138,6 +139,194 @@ TEST_F(FrameTest, EveryCompositionIsPresentedOnceAndFinished) {
     EXPECT_EQ(presented[0].pixel(CellOrigin(0, 0) + MarkerHole), FixtureBall(2));
     EXPECT_EQ(presented[1].pixel(CellOrigin(0, 0) + MarkerHole), FixtureBall(8));
     EXPECT_EQ(presented[1].size(), QSize(ClientWidth, ClientHeight));
+}
+
+// The frame a full composition must give, pixel by pixel from the sheets at their scale.
+QImage ExpectedFrame(const Game& game, const QImage& back, const QImage& pattern,
+                     const QImage& number, int s) {
+    QImage out =
+        back.copy(0, 0, ClientWidth * s, ClientHeight * s).convertToFormat(QImage::Format_RGB32);
+    const auto put = [&](QPoint at, const QImage& sheet, QSize cell, int column, int row,
+                         bool opaque) {
+        for (int dy = 0; dy < cell.height() * s; ++dy) {
+            for (int dx = 0; dx < cell.width() * s; ++dx) {
+                const QRgb p =
+                    sheet.pixel(column * cell.width() * s + dx, row * cell.height() * s + dy);
+                if (opaque || (p & 0xFFFFFF) != KeyColor) {
+                    out.setPixel(at.x() * s + dx, at.y() * s + dy, p);
+                }
+            }
+        }
+    };
+    const QSize cell(CellSize, CellSize);
+    for (int x = 0; x < Cols; ++x) {
+        for (int y = 0; y < Rows; ++y) {
+            if (game.Board[x][y] >= 0 && game.Board[x][y] <= Colors) {
+                put(CellOrigin(x, y), pattern, cell, 0, game.Board[x][y], true);
+            }
+        }
+    }
+    if (game.Selected) {
+        put(CellOrigin(game.SelX, game.SelY), pattern, cell, 1, 0, false);
+    }
+    for (int i = 0; i < game.NextCount; ++i) {
+        const TNextBall& ball = game.NextBalls[i];
+        put(CellOrigin(ball.X, ball.Y), pattern, cell, 1, ball.Color, true);
+    }
+    const QSize digit(DigitWidth, DigitHeight);
+    for (int n = 0; n < 6; ++n) {
+        put(QPoint(ScoreX + DigitWidth * n, ScoreY), number, digit,
+            Renderer::DigitAt(game.Score, 6 - n), 0, false);
+        put(QPoint(RunsX + DigitWidth * n, RunsY), number, digit,
+            Renderer::DigitAt(static_cast<std::uint32_t>(game.RunsRemoved), 6 - n), 0, false);
+    }
+    return out;
+}
+
+// Empty when the two pictures hold the same pixels, else where they first differ.
+std::string FirstDifference(const QImage& actual, const QImage& expected) {
+    if (actual.size() != expected.size()) {
+        return "size differs";
+    }
+    for (int y = 0; y < actual.height(); ++y) {
+        for (int x = 0; x < actual.width(); ++x) {
+            if (actual.pixel(x, y) != expected.pixel(x, y)) {
+                return QStringLiteral("(%1, %2): %3 instead of %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(actual.pixel(x, y), 8, 16)
+                    .arg(expected.pixel(x, y), 8, 16)
+                    .toStdString();
+            }
+        }
+    }
+    return {};
+}
+
+// The 1x frame with every pixel made a block of scale x scale.
+QImage Blocks(const QImage& frame, int scale) {
+    QImage out(frame.size() * scale, QImage::Format_RGB32);
+    for (int y = 0; y < out.height(); ++y) {
+        for (int x = 0; x < out.width(); ++x) {
+            out.setPixel(x, y, frame.pixel(x / scale, y / scale));
+        }
+    }
+    return out;
+}
+
+// Every kind of sprite, the counters' masked digits over the background included.
+void DealEveryKindOfSprite(Game& game) {
+    game.Board[0][0] = 1;
+    game.Board[2][3] = 4;
+    game.Board[8][8] = 9;
+    game.Board[4][4] = 12;  // no sprite: the background shows
+    game.Selected = true;
+    game.SelX = 2;
+    game.SelY = 3;
+    game.NextBalls[0] = {5, 6, 7};
+    game.NextBalls[1] = {8, 0, 2};
+    game.NextCount = 2;
+    game.Score = 1234567;
+    game.RunsRemoved = 90;
+}
+
+TEST_F(FrameTest, EachScaleComposesFromItsOwnSheetsAtTheScaledLayout) {
+    for (int scale : {2, 3}) {
+        ASSERT_TRUE(WriteFixtureSheets(QDir(dir.path()), scale));
+    }
+    DealEveryKindOfSprite(game);
+    // Back and forth, as when the window moves between screens.
+    for (int scale : {2, 1, 3, 2, 1}) {
+        SCOPED_TRACE(scale);
+        renderer.SetScale(scale);
+        EXPECT_EQ(renderer.Scale(), scale);
+        renderer.ComposeFrame(Depth::Full);
+        const QImage& frame = renderer.Frame();
+        EXPECT_EQ(frame.devicePixelRatio(), scale);
+        EXPECT_EQ(frame.deviceIndependentSize(), QSizeF(ClientWidth, ClientHeight));
+        EXPECT_EQ(FirstDifference(frame, ExpectedFrame(game, FixtureBackSheet(scale),
+                                                       FixturePatternSheet(scale),
+                                                       FixtureNumberSheet(scale), scale)),
+                  "");
+    }
+    EXPECT_EQ(presented.size(), 5u);
+}
+
+TEST(ScaledFrameTest, TheGamesOwnSheetsGiveTheFrameOfTheLayoutAtOneX) {
+    RecordingOutward outward;
+    RecordingWaiter waiter;
+    Game game(outward, waiter);
+    DealEveryKindOfSprite(game);
+    Renderer renderer(game);
+    const QDir assets(QStringLiteral(TARVO_SOURCE_ASSETS));
+    renderer.SetUpSheets(assets);
+    renderer.ComposeFrame(Depth::Full);
+    const auto load = [&](const char* file, QSize size) {
+        return Renderer::LoadBitmap(assets.filePath(QString::fromLatin1(file)), size);
+    };
+    EXPECT_EQ(FirstDifference(renderer.Frame(),
+                              ExpectedFrame(game, load(BackFile, {ClientWidth, ClientHeight}),
+                                            load(PatternFile, {2 * CellSize, 10 * CellSize}),
+                                            load(NumberFile, {10 * DigitWidth, DigitHeight}), 1)),
+              "");
+}
+
+TEST_F(FrameTest, UnusableScaledSheetsGiveTheOneXSheetsInWholePixelBlocks) {
+    DealEveryKindOfSprite(game);
+    renderer.ComposeFrame(Depth::Full);
+    const QImage oneX = renderer.Frame().copy();
+
+    const QDir folder(dir.path());
+    const auto bytesOf = [&](const QString& name) {
+        QFile file(folder.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    struct Case {
+        const char* what;
+        // What replaces a good scaled file, given it and its 1x file; null for no file.
+        std::function<QByteArray(const QByteArray& good, const QByteArray& oneX)> damaged;
+    };
+    const Case cases[] = {
+        {"missing", [](const QByteArray&, const QByteArray&) { return QByteArray(); }},
+        {"not a bitmap", [](const QByteArray&, const QByteArray&) { return QByteArray("BM?"); }},
+        {"cut short",
+         [](const QByteArray& good, const QByteArray&) { return good.left(good.size() / 2); }},
+        {"the 1x picture", [](const QByteArray&, const QByteArray& oneX) { return oneX; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(WriteFixtureSheets(folder, 2));
+        for (const char* file : {BackFile, PatternFile, NumberFile}) {
+            const QString scaled = ScaledFileName(QString::fromLatin1(file), 2);
+            const QByteArray damaged = c.damaged(bytesOf(scaled), bytesOf(file));
+            QFile::remove(folder.filePath(scaled));
+            if (!damaged.isNull()) {
+                QFile out(folder.filePath(scaled));
+                ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+                ASSERT_EQ(out.write(damaged), damaged.size());
+            }
+        }
+        renderer.SetScale(2);
+        renderer.ComposeFrame(Depth::Full);
+        EXPECT_EQ(FirstDifference(renderer.Frame(), Blocks(oneX, 2)), "");
+        renderer.SetScale(1);
+    }
+}
+
+TEST(ScaleTest, FractionalRatiosComposeAtTheNextWholeScaleUp) {
+    struct Case {
+        qreal ratio;
+        int scale;
+    };
+    for (const Case& c :
+         {Case{1.0, 1}, Case{1.0000001, 1}, Case{1.25, 2}, Case{1.5, 2}, Case{1.75, 2},
+          Case{2.0, 2}, Case{2.5, 3}, Case{3.0, 3}, Case{4.0, 3}, Case{0.5, 1}}) {
+        EXPECT_EQ(ScaleFor(c.ratio), c.scale) << c.ratio;
+    }
+    EXPECT_EQ(ScaledFileName(QStringLiteral("/a.b/back.bmp"), 2), "/a.b/back@2x.bmp");
+    EXPECT_EQ(ScaledFileName(QStringLiteral("about.bmp"), 3), "about@3x.bmp");
+    EXPECT_EQ(ScaledFileName(QStringLiteral("dir.x/noext"), 2), "dir.x/noext@2x");
+    EXPECT_EQ(ScaledFileName(QStringLiteral("back.bmp"), 1), "back.bmp");
 }
 
 // A run-length coded 8-bit bitmap whose header claims width × height and whose pixels end at

@@ -1,5 +1,7 @@
 // Small sprite sheets of the right sizes for tests: every sprite is a solid, distinct colour, so
-// one pixel of the frame tells which sprite is there.
+// one pixel of the frame tells which sprite is there. The sheets for a dense screen (scale 2 or
+// 3) are the same drawing that much larger, plus one device pixel in each cell that whole-pixel
+// blocks of the 1x sheet could not make.
 #pragma once
 
 #include <QColor>
@@ -16,6 +18,8 @@ inline constexpr QRgb FixtureMarker = qRgb(250, 0, 250);
 // Next to white but not white: a masked copy must keep it.
 inline constexpr QRgb FixtureNearWhite = qRgb(254, 255, 255);
 inline constexpr QRgb FixtureWhite = qRgb(255, 255, 255);
+// The fine detail of the scaled sheets.
+inline constexpr QRgb FixtureFine = qRgb(1, 2, 3);
 
 // Pattern column 0: row 0 the empty cell, rows 1..9 the balls.
 inline QRgb FixtureBall(int row) {
@@ -37,14 +41,28 @@ inline constexpr QPoint MarkerNearWhite{6, 6};
 inline constexpr QPoint DigitInk{8, 12};
 inline constexpr QPoint DigitPaper{1, 1};
 
-inline QImage FixtureBackSheet() {
-    QImage image(GameParams::ClientWidth, GameParams::ClientHeight, QImage::Format_RGB32);
+// Marks the device pixel (1, 0) of every cell of a scaled sheet.
+inline void AddFineDetail(QImage& image, QSize cell, int scale) {
+    if (scale == 1) {
+        return;
+    }
+    for (int y = 0; y < image.height(); y += cell.height() * scale) {
+        for (int x = 0; x < image.width(); x += cell.width() * scale) {
+            image.setPixel(x + 1, y, FixtureFine);
+        }
+    }
+}
+
+inline QImage FixtureBackSheet(int scale = 1) {
+    QImage image(GameParams::ClientWidth * scale, GameParams::ClientHeight * scale,
+                 QImage::Format_RGB32);
     image.fill(FixtureBack);
+    AddFineDetail(image, QSize(GameParams::CellSize, GameParams::CellSize), scale);
     return image;
 }
 
-inline QImage FixturePatternSheet() {
-    const int cell = GameParams::CellSize;
+inline QImage FixturePatternSheet(int scale = 1) {
+    const int cell = GameParams::CellSize * scale;
     QImage image(2 * cell, (GameParams::Colors + 1) * cell, QImage::Format_RGB32);
     QPainter painter(&image);
     for (int row = 0; row <= GameParams::Colors; ++row) {
@@ -52,30 +70,39 @@ inline QImage FixturePatternSheet() {
         painter.fillRect(cell, row * cell, cell, cell, QColor(FixtureAnnounced(row)));
     }
     // The marker: a frame of 4 pixels around a white hole, with one near-white pixel.
+    const int edge = 4 * scale;
     painter.fillRect(cell, 0, cell, cell, QColor(FixtureMarker));
-    painter.fillRect(cell + 4, 4, cell - 8, cell - 8, QColor(FixtureWhite));
+    painter.fillRect(cell + edge, edge, cell - 2 * edge, cell - 2 * edge, QColor(FixtureWhite));
+    const QPoint nearWhite = MarkerNearWhite * scale;
+    painter.fillRect(cell + nearWhite.x(), nearWhite.y(), scale, scale, QColor(FixtureNearWhite));
     painter.end();
-    image.setPixel(cell + MarkerNearWhite.x(), MarkerNearWhite.y(), FixtureNearWhite);
+    AddFineDetail(image, QSize(GameParams::CellSize, GameParams::CellSize), scale);
     return image;
 }
 
-inline QImage FixtureNumberSheet() {
-    const int w = GameParams::DigitWidth;
-    const int h = GameParams::DigitHeight;
+inline QImage FixtureNumberSheet(int scale = 1) {
+    const int w = GameParams::DigitWidth * scale;
+    const int h = GameParams::DigitHeight * scale;
+    const int edge = 4 * scale;
     QImage image(10 * w, h, QImage::Format_RGB32);
     image.fill(FixtureWhite);
     QPainter painter(&image);
     for (int digit = 0; digit < 10; ++digit) {
-        painter.fillRect(digit * w + 4, 4, w - 8, h - 8, QColor(FixtureDigit(digit)));
+        painter.fillRect(digit * w + edge, edge, w - 2 * edge, h - 2 * edge,
+                         QColor(FixtureDigit(digit)));
     }
+    painter.end();
+    AddFineDetail(image, QSize(GameParams::DigitWidth, GameParams::DigitHeight), scale);
     return image;
 }
 
-// Writes back.bmp, pattern.bmp and number.bmp into the folder.
-inline bool WriteFixtureSheets(const QDir& folder) {
-    return FixtureBackSheet().save(folder.filePath("back.bmp"), "BMP") &&
-           FixturePatternSheet().save(folder.filePath("pattern.bmp"), "BMP") &&
-           FixtureNumberSheet().save(folder.filePath("number.bmp"), "BMP");
+// Writes back.bmp, pattern.bmp and number.bmp into the folder, or back@2x.bmp and so on.
+inline bool WriteFixtureSheets(const QDir& folder, int scale = 1) {
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    const auto name = [&](const char* base) { return folder.filePath(base + suffix + ".bmp"); };
+    return FixtureBackSheet(scale).save(name("back"), "BMP") &&
+           FixturePatternSheet(scale).save(name("pattern"), "BMP") &&
+           FixtureNumberSheet(scale).save(name("number"), "BMP");
 }
 
 // Top-left corner of a board cell in the frame.
