@@ -1,9 +1,9 @@
 #include "persist/records.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <QStandardPaths>
 
 #include "persist/regularfile.h"
 
@@ -21,10 +21,12 @@ void ResetRecords() {
 #ifdef Q_OS_WIN
     QSettings store("HKEY_CURRENT_USER\\tarvo", QSettings::NativeFormat);
 #else
-    // The store reads its file as it is made: a pipe under its name would hang it there.
-    const QFileInfo file(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                         QStringLiteral("/tarvo.conf"));
-    if (file.exists() && !IsRegularFile(QFile::encodeName(file.filePath()).toStdString())) {
+    // The store reads its file as it is made, so a pipe under its name would hang it there:
+    // look first. Qt names no folder without making a store; one that no file holds shows it.
+    const QSettings probe(QSettings::NativeFormat, QSettings::UserScope, "tarvo-folder-probe",
+                          QString());
+    const QString file = QFileInfo(probe.fileName()).dir().filePath(QStringLiteral("tarvo.conf"));
+    if (QFileInfo::exists(file) && !IsRegularFile(QFile::encodeName(file).toStdString())) {
         throw RecordsError("Failed to create key " + std::string(Section) + ".");
     }
     // An organisation with no application makes the store "tarvo" itself (tarvo.conf).

@@ -80,8 +80,9 @@ public:
 
     const QImage& Frame() const { return frame_; }
 
-    // Reads one picture; "Cannot open file %s" or "Bitmap image is not valid" (also for a
-    // picture smaller than minSize).
+    // Reads one picture; "Cannot open file %s" (also for anything but a regular file) or
+    // "Bitmap image is not valid" (also for a picture smaller than minSize, or one whose header
+    // claims far more pixels than minSize: 64 times its area, and at least four million).
     static QImage LoadBitmap(const QString& path, QSize minSize);
 
 private:

@@ -1,10 +1,13 @@
 #include "persist/records.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+
+#include "tests/support/fifoguard.h"
 
 namespace tarvo {
 namespace {
@@ -61,6 +64,15 @@ TEST_F(RecordsTest, StoreThatCannotBeWrittenNamesTheFirstValue) {
     } catch (const RecordsError& error) {
         EXPECT_STREQ(error.what(), "Failed to set data for '1'.");
     }
+}
+
+// A pipe under the store's name would hang the store as it reads its file.
+TEST_F(RecordsTest, AStoreThatIsNoRegularFileIsRefused) {
+    UseStoreIn(dir.path());
+    const QString pipe = dir.filePath("tarvo.conf");
+    ASSERT_EQ(::mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+    const FifoGuard guard(pipe.toStdString());
+    EXPECT_THROW(ResetRecords(), RecordsError);
 }
 
 }  // namespace
