@@ -284,10 +284,17 @@ def run(args):
         shot("keyboard-cursor-selection.png")
         cursor_to(tx, ty)
         keys("Return")
+        def announced(cells):
+            return {(x, y) for x in range(COLS) for y in range(ROWS)
+                    if cells[x][y].startswith("announced ")}
+
+        # The announced balls stay put during the walk and change only at its end; the ball's
+        # old cell may itself be announced anew.
         def after_move():
             cells = screen.cells()
-            done = cells[ax][ay] == "empty" and count(
-                cells, lambda n: n.startswith("announced ")) == BALLS_PER_TURN and cells != start
+            now = announced(cells)
+            done = (len(now) == BALLS_PER_TURN and now != announced(start)
+                    and not is_ball(cells[ax][ay]) and not cells[ax][ay].startswith("selected "))
             return cells if done else None
 
         moved = poll("the end of the turn", after_move)
