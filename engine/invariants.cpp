@@ -62,6 +62,38 @@ std::optional<std::string> CheckBoardState(const Grid& board, const TNextBall* n
     return std::nullopt;
 }
 
+std::optional<std::string> CheckHasMove(const Grid& board, const TNextBall* nextBalls,
+                                        std::int32_t nextCount) {
+    // With a ball and a free cell that is not announced some move can always be made: the free
+    // cell's region of empty cells touches a ball, and announced cells do not block a path.
+    const auto announced = [&](int x, int y) {
+        for (int i = 0; i < nextCount; ++i) {
+            if (nextBalls[i].X == x && nextBalls[i].Y == y) {
+                return true;
+            }
+        }
+        return false;
+    };
+    int balls = 0;
+    int open = 0;
+    for (int x = 0; x < Cols; ++x) {
+        for (int y = 0; y < Rows; ++y) {
+            if (board[x][y] != 0) {
+                ++balls;
+            } else if (!announced(x, y)) {
+                ++open;
+            }
+        }
+    }
+    if (balls == 0) {
+        return std::string("no ball on the board");
+    }
+    if (open == 0) {
+        return std::string("no free cell to move to");
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> CheckGameState(const Game& game) {
     if (auto broken = CheckBoardState(game.Board, game.NextBalls, game.NextCount)) {
         return broken;

@@ -17,6 +17,12 @@ namespace tarvo {
 std::optional<std::string> CheckBoardState(const Grid& board, const TNextBall* nextBalls,
                                            std::int32_t nextCount);
 
+// Whether a move can be made from this position, or why not: it needs a ball on the board and a
+// free cell that is not announced. Play itself can, rarely, clear every ball, so this is no
+// invariant; a position brought in from outside is worth playing only when it holds.
+std::optional<std::string> CheckHasMove(const Grid& board, const TNextBall* nextBalls,
+                                        std::int32_t nextCount);
+
 // What holds for any game, however it was reached: CheckBoardState, and the free-cell count in
 // agreement with the board.
 std::optional<std::string> CheckGameState(const Game& game);

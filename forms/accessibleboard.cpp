@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "forms/boardcursor.h"
+#include "render/frame.h"
 
 namespace tarvo {
 
@@ -303,11 +304,10 @@ AccessibleGame::AccessibleGame(const Game& game, BoardCursor& cursor, QWidget& c
       game_(game),
       cursor_(cursor),
       score_(new CounterName(
-          QStringLiteral("Score"), [&game] { return qint64{game.Score}; },
-          QRect(ScoreX, ScoreY, ScoreDigits * DigitWidth, DigitHeight), &client)),
+          QStringLiteral("Score"), [&game] { return qint64{game.Score}; }, ScoreArea(), &client)),
       lines_(new CounterName(
-          QStringLiteral("Lines"), [&game] { return qint64{game.RunsRemoved}; },
-          QRect(RunsX, RunsY, RunsDigits * DigitWidth, DigitHeight), &client)) {
+          QStringLiteral("Lines"), [&game] { return qint64{game.RunsRemoved}; }, RunsArea(),
+          &client)) {
     score_->setAccessibleDescription(QStringLiteral("Points of this game"));
     lines_->setAccessibleDescription(QStringLiteral("Lines removed in this game"));
 

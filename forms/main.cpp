@@ -44,12 +44,10 @@ constexpr QRgb StatusInk = qRgb(240, 196, 92);
 }  // namespace
 
 QString CounterToolTip(QPoint point) {
-    const QRect score(ScoreX, ScoreY, ScoreDigits * DigitWidth, DigitHeight);
-    const QRect runs(RunsX, RunsY, RunsDigits * DigitWidth, DigitHeight);
-    if (score.contains(point)) {
+    if (ScoreArea().contains(point)) {
         return QStringLiteral("Score: points won in this game");
     }
-    if (runs.contains(point)) {
+    if (RunsArea().contains(point)) {
         return QStringLiteral("Runs removed: rows of three or more balls taken off in this game");
     }
     return {};

@@ -109,9 +109,6 @@ public slots:
 
 private:
     friend class ClientArea;
-
-    // What a counter under a point of the client area counts, or nothing away from them.
-    QString CounterToolTip(QPoint point);
     void PaintClient();
     void Present();
     void CreateMenu();

@@ -58,15 +58,6 @@ std::size_t NextBallOffset(int i) {
     return NextBallsOffset + 3 * IntSize * i;
 }
 
-bool IsAnnounced(const SavedGame& saved, int x, int y) {
-    for (int i = 0; i < saved.NextCount; ++i) {
-        if (saved.NextBalls[i].X == x && saved.NextBalls[i].Y == y) {
-            return true;
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 SavedGame CaptureGame(const Game& game) {
@@ -132,26 +123,7 @@ std::optional<std::string> CheckSavedGame(const SavedGame& saved) {
     if (saved.RunsRemoved < 0) {
         return "RunsRemoved is " + std::to_string(saved.RunsRemoved);
     }
-    // With a ball and a free cell that is not announced some move can always be made: the free
-    // cell's region of empty cells touches a ball, and announced cells do not block a path.
-    int balls = 0;
-    int open = 0;
-    for (int x = 0; x < Cols; ++x) {
-        for (int y = 0; y < Rows; ++y) {
-            if (saved.Board[x][y] != 0) {
-                ++balls;
-            } else if (!IsAnnounced(saved, x, y)) {
-                ++open;
-            }
-        }
-    }
-    if (balls == 0) {
-        return std::string("no ball on the board");
-    }
-    if (open == 0) {
-        return std::string("no free cell to move to");
-    }
-    return std::nullopt;
+    return CheckHasMove(saved.Board, saved.NextBalls, saved.NextCount);
 }
 
 std::vector<std::uint8_t> ToTextMode(std::span<const std::uint8_t> bytes) {

@@ -37,8 +37,8 @@ GameFileImage EncodeImage(const SavedGame& saved);
 SavedGame DecodeImage(const GameFileImage& image);
 
 // Why the game cannot be loaded, or nothing: it must pass the engine's state check, hold no
-// negative RunsRemoved, and leave a move to make (a ball, and a free cell that is not
-// announced). Play itself may clear the board; a file with no move would only strand the player.
+// negative RunsRemoved, and leave a move to make (the engine's CheckHasMove). A file with no move
+// would only strand the player.
 std::optional<std::string> CheckSavedGame(const SavedGame& saved);
 
 // Every 0x0A becomes 0x0D 0x0A; every other byte stays as it is.

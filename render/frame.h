@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -35,6 +36,16 @@ enum Sheet { FrameBitmap = 0, BackSheet = 1, PatternSheet = 2, NumberSheet = 3, 
 inline constexpr const char* NumberFile = "number.bmp";
 inline constexpr const char* PatternFile = "pattern.bmp";
 inline constexpr const char* BackFile = "back.bmp";
+
+// The logical rectangles the two counters' digits cover.
+inline QRect ScoreArea() {
+    return {GameParams::ScoreX, GameParams::ScoreY,
+            GameParams::ScoreDigits * GameParams::DigitWidth, GameParams::DigitHeight};
+}
+inline QRect RunsArea() {
+    return {GameParams::RunsX, GameParams::RunsY, GameParams::RunsDigits * GameParams::DigitWidth,
+            GameParams::DigitHeight};
+}
 
 // The densest scale with pictures of its own; a denser screen gets this frame drawn up by Qt.
 inline constexpr int MaxScale = 3;
