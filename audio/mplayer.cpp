@@ -146,7 +146,9 @@ void MPlayer::Pause() {
 }
 
 void MPlayer::Rewind() {
-    if (state_ != State::Closed) {
+    // A tune not yet played is at its start already; reloading it would load the soundfont
+    // again for nothing, which is most of a start-up's cost.
+    if (state_ != State::Closed && state_ != State::AtStart) {
         Reload();
     }
 }

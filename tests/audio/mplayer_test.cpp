@@ -234,6 +234,8 @@ TEST_F(MPlayerTest, TheSynthesiserLogsAFewLinesPerTuneAtMost) {
     player_->Open(folder_ / "good.mid");
     complain();
     const std::string first = ::testing::internal::GetCapturedStderr();
+    // A rewind once the tune has played loads it anew, with a fresh allowance.
+    player_->Play();
     ::testing::internal::CaptureStderr();
     player_->Rewind();
     complain();
