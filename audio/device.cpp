@@ -3,9 +3,11 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <sstream>
+#include <string>
+#include <string_view>
 
 namespace tarvo {
 
@@ -22,13 +24,17 @@ std::string FindSoundFont() {
     if (paths == nullptr) {
         return {};
     }
-    std::istringstream list(paths);
-    std::string path;
-    while (std::getline(list, path, ';')) {
+    // Split by hand: a string stream would set up the C++ locale machinery for this alone.
+    const std::string_view list(paths);
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        const std::size_t end = std::min(list.find(';', start), list.size());
+        const std::string path(list.substr(start, end - start));
         std::error_code error;
         if (!path.empty() && std::filesystem::is_regular_file(path, error)) {
             return path;
         }
+        start = end + 1;
     }
     return {};
 }
