@@ -24,23 +24,27 @@ QScreen* ScreenOf(const QWidget* widget) {
 
 }  // namespace
 
-QPixmap DensePicture(const QString& path, const QImage& oneX, qreal ratio) {
+QPixmap DensePicture(const QString& path, qreal ratio) {
     const int scale = ScaleFor(ratio);
-    QImage image = scale == 1 ? QImage() : LoadScaledBitmap(path, oneX.size(), scale);
-    if (image.isNull()) {
-        return QPixmap::fromImage(oneX);
+    if (scale > 1) {
+        // The 1x picture is required and gives the size, but is decoded only when needed.
+        const QSize oneX = Renderer::BitmapSize(path, QSize(1, 1));
+        QImage image = LoadScaledBitmap(path, oneX, scale);
+        if (!image.isNull()) {
+            if (ratio < scale) {
+                // Drawn down smoothly once here, rather than coarsely at every paint.
+                const QSize size(static_cast<int>(std::ceil(oneX.width() * ratio)),
+                                 static_cast<int>(std::ceil(oneX.height() * ratio)));
+                image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                image.setDevicePixelRatio(ratio);
+            } else {
+                image.setDevicePixelRatio(scale);
+            }
+            // Moved in, so the pixmap takes the pixels rather than a copy.
+            return QPixmap::fromImage(std::move(image));
+        }
     }
-    // Moved in, so the pixmap takes the pixels rather than a copy.
-    if (ratio < scale) {
-        // Drawn down smoothly once here, rather than coarsely at every paint.
-        const QSize size(static_cast<int>(std::ceil(oneX.width() * ratio)),
-                         static_cast<int>(std::ceil(oneX.height() * ratio)));
-        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        image.setDevicePixelRatio(ratio);
-    } else {
-        image.setDevicePixelRatio(scale);
-    }
-    return QPixmap::fromImage(std::move(image));
+    return QPixmap::fromImage(Renderer::LoadBitmap(path, QSize(1, 1)));
 }
 
 qreal ScreenDpi(const QWidget* parent) {
@@ -62,10 +66,9 @@ PictureDialog::PictureDialog(const QString& picturePath, QWidget* parent)
 
     // Natural size from the top-left corner: the label's box clips what does not fit.
     try {
-        const QImage oneX = Renderer::LoadBitmap(picturePath, QSize(1, 1));
         const QScreen* screen = ScreenOf(parent);
         Image1->setPixmap(
-            DensePicture(picturePath, oneX, screen != nullptr ? screen->devicePixelRatio() : 1.0));
+            DensePicture(picturePath, screen != nullptr ? screen->devicePixelRatio() : 1.0));
         Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         hasPicture_ = true;
     } catch (const SheetError& e) {

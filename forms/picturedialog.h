@@ -41,9 +41,9 @@ private:
 };
 
 // The picture at path for a screen of this device-pixel ratio, at the 1x picture's logical size:
-// the one made for the scale the ratio needs ("about@2x.bmp"), or oneX where that is missing or
-// unusable.
-QPixmap DensePicture(const QString& path, const QImage& oneX, qreal ratio);
+// the one made for the scale the ratio needs ("about@2x.bmp"), or the 1x picture where that is
+// missing or unusable. Throws SheetError when the 1x picture itself is unusable.
+QPixmap DensePicture(const QString& path, qreal ratio);
 
 // The logical dots per inch of the screen a dialog with this parent opens on.
 qreal ScreenDpi(const QWidget* parent);

@@ -11,23 +11,6 @@ namespace tarvo {
 
 namespace {
 
-// Closes the descriptor whatever way the read ends.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int Get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 // O_NONBLOCK: opening a pipe with no writer returns at once instead of waiting for one.
 int OpenWithoutBlocking(const std::filesystem::path& file) {
     int fd = -1;
@@ -43,10 +26,22 @@ std::string ErrnoText(int error) {
 
 }  // namespace
 
-std::variant<std::vector<char>, FileFailure> ReadRegularFile(const std::filesystem::path& file,
-                                                             std::size_t maxBytes,
-                                                             Oversize oversize) {
-    const Descriptor fd(OpenWithoutBlocking(file));
+FileHandle::~FileHandle() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+}
+
+FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
+    if (this != &other) {
+        FileHandle old(fd_);
+        fd_ = other.Release();
+    }
+    return *this;
+}
+
+std::variant<OpenedFile, FileFailure> OpenRegularFile(const std::filesystem::path& file) {
+    FileHandle fd(OpenWithoutBlocking(file));
     if (fd.Get() < 0) {
         return FileFailure{false, ErrnoText(errno)};
     }
@@ -57,7 +52,18 @@ std::variant<std::vector<char>, FileFailure> ReadRegularFile(const std::filesyst
     if (!S_ISREG(info.st_mode)) {
         return FileFailure{false, "not a regular file"};
     }
-    const auto size = static_cast<std::size_t>(info.st_size);
+    return OpenedFile{std::move(fd), static_cast<std::uint64_t>(info.st_size)};
+}
+
+std::variant<std::vector<char>, FileFailure> ReadRegularFile(const std::filesystem::path& file,
+                                                             std::size_t maxBytes,
+                                                             Oversize oversize) {
+    auto opened = OpenRegularFile(file);
+    if (auto* failure = std::get_if<FileFailure>(&opened)) {
+        return std::move(*failure);
+    }
+    const FileHandle fd = std::move(std::get<OpenedFile>(opened).handle);
+    const auto size = static_cast<std::size_t>(std::get<OpenedFile>(opened).size);
     if (size > maxBytes && oversize == Oversize::Refuse) {
         return FileFailure{true, "too large"};
     }
@@ -91,9 +97,7 @@ std::variant<std::vector<char>, FileFailure> ReadRegularFile(const std::filesyst
 }
 
 bool IsRegularFile(const std::filesystem::path& file) {
-    const Descriptor fd(OpenWithoutBlocking(file));
-    struct stat info {};
-    return fd.Get() >= 0 && ::fstat(fd.Get(), &info) == 0 && S_ISREG(info.st_mode);
+    return std::holds_alternative<OpenedFile>(OpenRegularFile(file));
 }
 
 }  // namespace tarvo

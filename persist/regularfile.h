@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <variant>
@@ -20,6 +21,36 @@ enum class Oversize {
     Refuse,    // a file over the limit is a failure
     Truncate,  // the first maxBytes are read and the rest is ignored
 };
+
+// A descriptor that closes itself; Release hands it on to whoever closes it next.
+class FileHandle {
+public:
+    explicit FileHandle(int fd = -1) : fd_(fd) {}
+    ~FileHandle();
+    FileHandle(FileHandle&& other) noexcept : fd_(other.Release()) {}
+    FileHandle& operator=(FileHandle&& other) noexcept;
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    int Get() const { return fd_; }
+    int Release() {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
+
+private:
+    int fd_;
+};
+
+struct OpenedFile {
+    FileHandle handle;
+    std::uint64_t size = 0;
+};
+
+// The file opened for reading, with its size, when it is a regular file; why not otherwise.
+// Opening does not block whatever the file is. For a caller that reads as it goes rather than
+// holding the whole file.
+std::variant<OpenedFile, FileFailure> OpenRegularFile(const std::filesystem::path& file);
 
 // The file's bytes, or why it cannot be read. Opening does not block whatever the file is.
 std::variant<std::vector<char>, FileFailure> ReadRegularFile(const std::filesystem::path& file,

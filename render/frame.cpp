@@ -1,10 +1,15 @@
 #include "render/frame.h"
 
+#include <unistd.h>
+
 #include <QFile>
+#include <QImageReader>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "persist/regularfile.h"
 
@@ -67,7 +72,7 @@ std::optional<BitmapHeader> ReadBitmapHeader(const QByteArray& bytes) {
 
 // The image reader takes a cut-off bitmap and fills the missing rows itself; an uncompressed
 // bitmap must hold every row its header promises.
-bool PixelRowsComplete(const QByteArray& bytes, const BitmapHeader& header) {
+bool PixelRowsComplete(std::uint64_t fileSize, const BitmapHeader& header) {
     constexpr std::uint32_t Uncompressed = 0;
     constexpr std::uint32_t BitFields = 3;
     if ((header.compression != Uncompressed && header.compression != BitFields) ||
@@ -76,7 +81,7 @@ bool PixelRowsComplete(const QByteArray& bytes, const BitmapHeader& header) {
     }
     const std::int64_t rowBytes = (header.width * header.bitCount + 31) / 32 * 4;
     const std::int64_t rows = header.height < 0 ? -header.height : header.height;
-    const std::int64_t available = static_cast<std::int64_t>(bytes.size()) - header.pixelsAt;
+    const std::int64_t available = static_cast<std::int64_t>(fileSize) - header.pixelsAt;
     // Divided rather than multiplied: a forged header's sizes would overflow.
     return available >= 0 && (rows == 0 || rowBytes <= available / rows);
 }
@@ -198,30 +203,61 @@ void Renderer::ResetFrame() {
     frame_.fill(Gray);
 }
 
-QImage Renderer::LoadBitmap(const QString& path, QSize minSize) {
+namespace {
+
+// The picture file opened for its reader, once what its header claims has been checked: a regular
+// file, no larger than an honest bitmap of the budget's size, promising no more pixels than the
+// budget and holding every row it promises. The reader then takes the pixels from the file as it
+// decodes, so the file's bytes are never held beside them.
+std::unique_ptr<QFile> OpenBitmap(const QString& path, QSize minSize) {
     const std::int64_t budget = PixelBudget(minSize);
     // Four bytes a pixel and room for the headers and a palette: no honest bitmap is larger.
     constexpr std::int64_t HeaderRoom = 64 * 1024;
-    const auto read = ReadRegularFile(QFile::encodeName(path).toStdString(),
-                                      static_cast<std::size_t>(4 * budget + HeaderRoom));
-    if (const auto* failure = std::get_if<FileFailure>(&read)) {
-        if (failure->tooLarge) {
-            throw SheetError("Bitmap image is not valid", path);
-        }
+    auto opened = OpenRegularFile(QFile::encodeName(path).toStdString());
+    if (std::holds_alternative<FileFailure>(opened)) {
         throw SheetError("Cannot open file " + path.toStdString(), path);
     }
-    const auto& data = std::get<std::vector<char>>(read);
-    const QByteArray bytes =
-        QByteArray::fromRawData(data.data(), static_cast<qsizetype>(data.size()));
-    const std::optional<BitmapHeader> header = ReadBitmapHeader(bytes);
-    QImage image;
+    OpenedFile& file = std::get<OpenedFile>(opened);
+    if (file.size > static_cast<std::uint64_t>(4 * budget + HeaderRoom)) {
+        throw SheetError("Bitmap image is not valid", path);
+    }
+    QByteArray head(64, '\0');
+    const ssize_t got = ::pread(file.handle.Get(), head.data(), head.size(), 0);
+    head.resize(got > 0 ? got : 0);
+    const std::optional<BitmapHeader> header = ReadBitmapHeader(head);
     // A header the reader cannot size is left for the reader to judge.
-    if ((header && (!WithinBudget(*header, budget) || !PixelRowsComplete(bytes, *header))) ||
-        !image.loadFromData(bytes, "BMP") || image.width() < minSize.width() ||
+    if (header && (!WithinBudget(*header, budget) || !PixelRowsComplete(file.size, *header))) {
+        throw SheetError("Bitmap image is not valid", path);
+    }
+    auto device = std::make_unique<QFile>();
+    if (!device->open(file.handle.Get(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        throw SheetError("Cannot open file " + path.toStdString(), path);
+    }
+    file.handle.Release();
+    return device;
+}
+
+}  // namespace
+
+QImage Renderer::LoadBitmap(const QString& path, QSize minSize) {
+    const std::unique_ptr<QFile> file = OpenBitmap(path, minSize);
+    QImageReader reader(file.get(), "BMP");
+    QImage image;
+    if (!reader.read(&image) || image.width() < minSize.width() ||
         image.height() < minSize.height()) {
         throw SheetError("Bitmap image is not valid", path);
     }
     return image.convertToFormat(QImage::Format_RGB32);
+}
+
+QSize Renderer::BitmapSize(const QString& path, QSize minSize) {
+    const std::unique_ptr<QFile> file = OpenBitmap(path, minSize);
+    QImageReader reader(file.get(), "BMP");
+    const QSize size = reader.canRead() ? reader.size() : QSize();
+    if (!size.isValid() || size.width() < minSize.width() || size.height() < minSize.height()) {
+        throw SheetError("Bitmap image is not valid", path);
+    }
+    return size;
 }
 
 namespace {
@@ -245,7 +281,35 @@ QImage SheetForScale(const QString& path, QSize oneX, QSize minSize, int scale) 
     return image.scaled(oneX * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
+// The background around the board, in logical units: above, below, left and right of it.
+constexpr QRect BackgroundBands[] = {
+    QRect(0, 0, ClientWidth, BoardTop),
+    QRect(0, BoardTop + Rows * CellSize, ClientWidth, ClientHeight - BoardTop - Rows * CellSize),
+    QRect(0, BoardTop, BoardLeft, Rows* CellSize),
+    QRect(BoardLeft + Cols * CellSize, BoardTop, ClientWidth - BoardLeft - Cols * CellSize,
+          Rows* CellSize),
+};
+
+QRect Scaled(const QRect& logical, int scale) {
+    return {logical.topLeft() * scale, logical.size() * scale};
+}
+
 }  // namespace
+
+std::vector<Renderer::BackPiece> Renderer::CutBack(QImage whole, int scale) {
+    std::vector<BackPiece> pieces;
+    if (scale == 1) {
+        pieces.push_back({whole.rect(), std::move(whole)});
+        return pieces;
+    }
+    // The board's cells cover the rest of the picture with sprites of their own; on a dense
+    // screen that rest is most of a large picture.
+    for (const QRect& band : BackgroundBands) {
+        const QRect area = Scaled(band, scale);
+        pieces.push_back({area, whole.copy(area)});
+    }
+    return pieces;
+}
 
 void Renderer::SetUpSheets(const QDir& folder) {
     QSize cell[SheetCount];
@@ -258,20 +322,23 @@ void Renderer::SetUpSheets(const QDir& folder) {
     minSize[PatternSheet] = QSize(PatternColumns * CellSize, PatternRows * CellSize);
     minSize[NumberSheet] = QSize(NumberColumns * DigitWidth, DigitHeight);
 
-    // The 1x sheets are required at every scale; on a dense screen each is dropped as soon as
-    // its size is known, so only the sheets in use stay loaded.
+    // The 1x sheets are required at every scale. On a dense screen each is checked and sized
+    // from its header, and decoded only where the sheet made for the scale is unusable, so only
+    // the sheets in use are ever loaded.
     QSize oneX[SheetCount];
     QImage sheet[SheetCount];
     for (int s : {NumberSheet, PatternSheet, BackSheet}) {
         const QString path = folder.filePath(QString::fromLatin1(SheetFiles[s]));
-        sheet[s] = LoadBitmap(path, minSize[s]);
-        oneX[s] = sheet[s].size();
-        if (scale_ > 1) {
-            sheet[s] = QImage();
+        if (scale_ == 1) {
+            sheet[s] = LoadBitmap(path, minSize[s]);
+            oneX[s] = sheet[s].size();
+        } else {
+            oneX[s] = BitmapSize(path, minSize[s]);
             sheet[s] = SheetForScale(path, oneX[s], minSize[s], scale_);
         }
     }
 
+    std::vector<BackPiece> back = CutBack(std::move(sheet[BackSheet]), scale_);
     folder_ = folder;
     for (int s = 0; s < SheetCount; ++s) {
         cell_[s] = cell[s];
@@ -279,6 +346,7 @@ void Renderer::SetUpSheets(const QDir& folder) {
         oneX_[s] = oneX[s];
         sheet_[s] = std::move(sheet[s]);
     }
+    back_ = std::move(back);
     ResetFrame();
     ready_ = true;
 }
@@ -288,23 +356,41 @@ void Renderer::SetScale(int scale) {
     if (scale == scale_) {
         return;
     }
+    const int from = scale_;
     scale_ = scale;
     if (ready_) {
         for (int s : {BackSheet, PatternSheet, NumberSheet}) {
-            QImage sheet;
             try {
-                sheet = SheetForScale(folder_.filePath(QString::fromLatin1(SheetFiles[s])),
-                                      oneX_[s], minSize_[s], scale_);
+                QImage sheet = SheetForScale(SheetPath(s), oneX_[s], minSize_[s], scale_);
+                if (s == BackSheet) {
+                    back_ = CutBack(std::move(sheet), scale_);
+                } else {
+                    sheet_[s] = std::move(sheet);
+                }
             } catch (const SheetError&) {
-                // The 1x file has gone since start-up: the sheet in memory, resized, keeps the
+                // The 1x file has gone since start-up: what is in memory, resized, keeps the
                 // game going.
-                sheet = sheet_[s].scaled(oneX_[s] * scale_, Qt::IgnoreAspectRatio,
-                                         Qt::FastTransformation);
+                const auto resize = [&](const QImage& image) {
+                    return image.scaled(image.size() / from * scale_, Qt::IgnoreAspectRatio,
+                                        Qt::FastTransformation);
+                };
+                if (s == BackSheet) {
+                    for (BackPiece& piece : back_) {
+                        piece.area = QRect(piece.area.topLeft() / from * scale_,
+                                           piece.area.size() / from * scale_);
+                        piece.pixels = resize(piece.pixels);
+                    }
+                } else {
+                    sheet_[s] = resize(sheet_[s]);
+                }
             }
-            sheet_[s] = std::move(sheet);
         }
     }
     ResetFrame();
+}
+
+QString Renderer::SheetPath(int sheet) const {
+    return folder_.filePath(QString::fromLatin1(SheetFiles[sheet]));
 }
 
 void Renderer::DrawSprite(int x, int y, int sheet, int column, int row, bool opaque) {
@@ -377,34 +463,47 @@ void Renderer::DrawCounter(std::uint32_t value, int x0, int y, int digits) {
     }
 }
 
+bool Renderer::CopyBack(const QRect& logical) {
+    const QRect area = Scaled(logical, scale_);
+    for (const BackPiece& piece : back_) {
+        if (piece.area.contains(area)) {
+            CopyCell(piece.pixels, area.translated(-piece.area.topLeft()), area.topLeft(), true);
+            return true;
+        }
+    }
+    return false;
+}
+
 void Renderer::DrawBackground() {
     // The board's cells cover it whole, so the picture goes only around the board and under
     // the cells that draw nothing; the frame comes out as if it had been copied everywhere.
-    const QImage& back = sheet_[BackSheet];
-    const int s = scale_;
-    const auto copy = [&](const QRect& logical) {
-        const QRect area(logical.topLeft() * s, logical.size() * s);
-        CopyCell(back, area, area.topLeft(), true);
-    };
-    const int boardRight = BoardLeft + Cols * CellSize;
-    const int boardBottom = BoardTop + Rows * CellSize;
-    for (const QRect& band : {
-             QRect(0, 0, ClientWidth, BoardTop),
-             QRect(0, boardBottom, ClientWidth, ClientHeight - boardBottom),
-             QRect(0, BoardTop, BoardLeft, boardBottom - BoardTop),
-             QRect(boardRight, BoardTop, ClientWidth - boardRight, boardBottom - BoardTop),
-         }) {
-        copy(band);
+    for (const QRect& band : BackgroundBands) {
+        CopyBack(band);
     }
     const QRect sheet = sheet_[PatternSheet].rect();
     for (int x = 0; x < Cols; ++x) {
         for (int y = 0; y < Rows; ++y) {
             const std::int32_t v = game_.Board[x][y];
-            if (v < Colors + 1 &&
-                sheet.contains(QRect(0, v * CellSize * s, CellSize * s, CellSize * s))) {
+            if (v < Colors + 1 && sheet.contains(QRect(0, v * CellSize * scale_, CellSize * scale_,
+                                                       CellSize * scale_))) {
                 continue;
             }
-            copy(QRect(BoardLeft + CellSize * x, BoardTop + CellSize * y, CellSize, CellSize));
+            const QRect cell(BoardLeft + CellSize * x, BoardTop + CellSize * y, CellSize, CellSize);
+            if (CopyBack(cell)) {
+                continue;
+            }
+            // No game holds such a value, so on a dense screen the picture under the board is
+            // not kept; it is read again the first time one is drawn.
+            try {
+                back_ = CutBack(SheetForScale(SheetPath(BackSheet), oneX_[BackSheet],
+                                              minSize_[BackSheet], scale_),
+                                1);
+            } catch (const SheetError&) {
+                // Gone since start-up: the board's empty cell stands in.
+                DrawSprite(cell.x(), cell.y(), PatternSheet, 0, 0, true);
+                continue;
+            }
+            CopyBack(cell);
         }
     }
 }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/game.h"
 
@@ -95,8 +96,25 @@ public:
     // "Bitmap image is not valid" (also for a picture smaller than minSize, or one whose header
     // claims far more pixels than minSize: 64 times its area, and at least four million).
     static QImage LoadBitmap(const QString& path, QSize minSize);
+    // The picture's size, from its header alone, with the same checks and errors as LoadBitmap
+    // short of decoding the pixels.
+    static QSize BitmapSize(const QString& path, QSize minSize);
 
 private:
+    // A part of the background picture: where it goes in the frame, in device pixels, and its
+    // pixels. At 1x one piece holds the whole picture; on a dense screen only the bands around
+    // the board are kept.
+    struct BackPiece {
+        QRect area;
+        QImage pixels;
+    };
+    // The picture as the pieces kept at scale; CutBack(picture, 1) keeps it whole.
+    static std::vector<BackPiece> CutBack(QImage whole, int scale);
+    // Copies the background under a logical rectangle into the frame; false when no piece
+    // holds all of it.
+    bool CopyBack(const QRect& logical);
+    QString SheetPath(int sheet) const;
+
     // Copies a rectangle of a sheet into the frame, clipped to it; masked leaves out the key.
     // Both in device pixels.
     void CopyCell(const QImage& source, const QRect& from, QPoint at, bool opaque);
@@ -110,9 +128,11 @@ private:
     // The 1x sheets' sizes and the least each may be.
     QSize oneX_[SheetCount];
     QSize minSize_[SheetCount];
-    // The sheets at the scale in use (the 1x ones at scale 1). A masked copy leaves out the key
-    // colour as it goes, so no second, transparent copy is kept.
+    // The sheets at the scale in use (the 1x ones at scale 1), but for the background, which is
+    // held in back_. A masked copy leaves out the key colour as it goes, so no second,
+    // transparent copy is kept.
     QImage sheet_[SheetCount];
+    std::vector<BackPiece> back_;
     // Logical sizes: the layout is the same at every scale.
     QSize cell_[SheetCount];
     bool ready_ = false;

@@ -201,23 +201,29 @@ void CheckPatternSheetBytes(const std::uint8_t* data, std::size_t size) {
     game.Selected = true;
     game.SelX = game.NextBalls[0].X;
     game.SelY = game.NextBalls[0].Y;
-    Renderer renderer(game);
-    try {
-        renderer.SetUpSheets(folder);
-    } catch (const SheetError& e) {
-        Require(e.File().endsWith(PatternFile), "the error names " + e.File().toStdString());
-        const std::string message = e.what();
-        Require(
-            message == "Bitmap image is not valid" || message.rfind("Cannot open file ", 0) == 0,
-            "unclear error: " + message);
-        Require(!renderer.SheetsReady(), "a failed set-up left the sheets ready");
-        return;
+    // On a dense screen with no sheet of its own, the picture is first sized from its header
+    // and decoded only after: both readers meet the same bytes.
+    for (int scale : {1, 2}) {
+        Renderer renderer(game);
+        renderer.SetScale(scale);
+        try {
+            renderer.SetUpSheets(folder);
+        } catch (const SheetError& e) {
+            Require(e.File().endsWith(PatternFile), "the error names " + e.File().toStdString());
+            const std::string message = e.what();
+            Require(message == "Bitmap image is not valid" ||
+                        message.rfind("Cannot open file ", 0) == 0,
+                    "unclear error: " + message);
+            Require(!renderer.SheetsReady(), "a failed set-up left the sheets ready");
+            continue;
+        }
+        Require(renderer.SheetsReady(), "a set-up that did not throw left no sheets");
+        renderer.ComposeFrame(Depth::Full);
+        renderer.ComposeFrame(Depth::Board);
+        Require(renderer.Frame().size() ==
+                    QSize(GameParams::ClientWidth, GameParams::ClientHeight) * scale,
+                "the frame is not the client area");
     }
-    Require(renderer.SheetsReady(), "a set-up that did not throw left no sheets");
-    renderer.ComposeFrame(Depth::Full);
-    renderer.ComposeFrame(Depth::Board);
-    Require(renderer.Frame().size() == QSize(GameParams::ClientWidth, GameParams::ClientHeight),
-            "the frame is not the client area");
 }
 
 void CheckTuneBytes(const std::uint8_t* data, std::size_t size) {
