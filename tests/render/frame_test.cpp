@@ -348,8 +348,34 @@ TEST_F(FrameTest, SheetsSetUpOnADenseScreenNeedTheOneXFilesOnlyAsAFallback) {
             dense.ComposeFrame(Depth::Full);
             EXPECT_EQ(dense.Frame().size(), QSize(ClientWidth, ClientHeight) * scale);
             EXPECT_EQ(dense.Frame().pixel(CellCenter(0, 0) * scale), FixtureBall(1));
+            // The background came along, the part under the board too: the cell with no
+            // sprite had it read at scale 2.
+            for (const QPoint logical :
+                 {QPoint(0, 0), QPoint(ClientWidth - 1, ClientHeight - 1), CellCenter(4, 4)}) {
+                EXPECT_EQ(dense.Frame().pixel(logical * scale), FixtureBack);
+            }
         }
     }
+}
+
+TEST_F(FrameTest, ACellWithNoSpriteOnADenseScreenShowsTheBackgroundReadWhenFirstNeeded) {
+    ASSERT_TRUE(WriteFixtureSheets(QDir(dir.path()), 2));
+    renderer.SetScale(2);
+    renderer.ComposeFrame(Depth::Full);
+    // With no picture for scale 3 and the 1x ones gone since, scale 3 has only the bands
+    // around the board, resized, and the empty cell stands in under it.
+    for (const char* file : {BackFile, PatternFile, NumberFile}) {
+        ASSERT_TRUE(QFile::remove(QDir(dir.path()).filePath(QString::fromLatin1(file))));
+    }
+    renderer.SetScale(3);
+    game.Board[4][4] = 12;
+    renderer.ComposeFrame(Depth::Full);
+    EXPECT_EQ(renderer.Frame().pixel(CellCenter(4, 4) * 3), FixtureBall(0));
+    EXPECT_EQ(renderer.Frame().pixel(0, 0), FixtureBack);
+    // Back at scale 2 its own picture is there to read.
+    renderer.SetScale(2);
+    renderer.ComposeFrame(Depth::Full);
+    EXPECT_EQ(renderer.Frame().pixel(CellCenter(4, 4) * 2), FixtureBack);
 }
 
 TEST(ScaleTest, FractionalRatiosComposeAtTheNextWholeScaleUp) {
@@ -422,16 +448,22 @@ TEST(SheetLoadingTest, UnusableFilesAreRefusedWithTheirMessage) {
           Case{png, "Bitmap image is not valid"}, Case{forged, "Bitmap image is not valid"},
           Case{pipe, "Cannot open file " + pipe.toStdString()}}) {
         SCOPED_TRACE(c.path.toStdString());
-        try {
-            Renderer::LoadBitmap(c.path, need);
-            ADD_FAILURE() << "loaded";
-        } catch (const SheetError& e) {
-            EXPECT_EQ(e.what(), c.message);
-            EXPECT_EQ(e.File(), c.path);
+        // Sizing a picture from its header refuses what loading it refuses.
+        for (const auto& read : std::initializer_list<std::function<void()>>{
+                 [&] { Renderer::LoadBitmap(c.path, need); },
+                 [&] { Renderer::BitmapSize(c.path, need); }}) {
+            try {
+                read();
+                ADD_FAILURE() << "read";
+            } catch (const SheetError& e) {
+                EXPECT_EQ(e.what(), c.message);
+                EXPECT_EQ(e.File(), c.path);
+            }
         }
     }
     EXPECT_EQ(Renderer::LoadBitmap(dir.filePath("small.bmp"), QSize(64, 300)).size(),
               QSize(64, 300));
+    EXPECT_EQ(Renderer::BitmapSize(dir.filePath("small.bmp"), QSize(64, 300)), QSize(64, 300));
 }
 
 // The bound on a header is far above what the game draws: sheets drawn for dense screens at
