@@ -9,6 +9,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "persist/regularfile.h"
@@ -29,6 +30,25 @@ template <std::size_t RowBytes>
 void CopyRows(const uchar* in, qsizetype inStride, uchar* out, qsizetype outStride, int rows) {
     for (int line = 0; line < rows; ++line, in += inStride, out += outStride) {
         std::memcpy(out, in, RowBytes);
+    }
+}
+
+// Rows of 16 to 64 bytes: each is two copies of a fixed half-size block, the second ending at
+// the row's end, so they are inlined whatever the length.
+void CopyNarrowRows(const uchar* in, qsizetype inStride, uchar* out, qsizetype outStride,
+                    std::size_t rowBytes, int rows) {
+    const auto copy = [&](auto block) {
+        constexpr std::size_t Block = decltype(block)::value;
+        const std::size_t tail = rowBytes - Block;
+        for (int line = 0; line < rows; ++line, in += inStride, out += outStride) {
+            std::memcpy(out, in, Block);
+            std::memcpy(out + tail, in + tail, Block);
+        }
+    };
+    if (rowBytes >= 32) {
+        copy(std::integral_constant<std::size_t, 32>{});
+    } else {
+        copy(std::integral_constant<std::size_t, 16>{});
     }
 }
 
@@ -114,6 +134,11 @@ TARVO_WIDE_COPIES void CopyPixels(const uchar* in, qsizetype inStride, uchar* ou
             default:
                 break;
         }
+    }
+    if (opaque && rowBytes >= 16 && rowBytes <= 64) {
+        // The bands beside the board: hundreds of rows of a few pixels, where a call to memcpy
+        // costs more than the copy. Two fixed-size copies that may overlap cover any length.
+        return CopyNarrowRows(in, inStride, out, outStride, rowBytes, rows);
     }
     for (int line = 0; line < rows; ++line, in += inStride, out += outStride) {
         if (opaque) {
