@@ -451,8 +451,9 @@ void Renderer::CopyCell(const QImage& source, const QRect& from, QPoint at, bool
 }
 
 void Renderer::DrawBoard() {
-    for (int x = 0; x < Cols; ++x) {
-        for (int y = 0; y < Rows; ++y) {
+    // Row by row, so the frame is written in the order it lies in memory.
+    for (int y = 0; y < Rows; ++y) {
+        for (int x = 0; x < Cols; ++x) {
             const std::int32_t v = game_.Board[x][y];
             if (v < Colors + 1) {
                 DrawSprite(BoardLeft + CellSize * x, BoardTop + CellSize * y, PatternSheet, 0, v,
