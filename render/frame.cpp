@@ -1,7 +1,5 @@
 #include "render/frame.h"
 
-#include <unistd.h>
-
 #include <QFile>
 #include <QImageReader>
 #include <algorithm>
@@ -9,7 +7,6 @@
 #include <cstring>
 #include <memory>
 #include <optional>
-#include <type_traits>
 #include <vector>
 
 #include "persist/regularfile.h"
@@ -33,22 +30,15 @@ void CopyRows(const uchar* in, qsizetype inStride, uchar* out, qsizetype outStri
     }
 }
 
-// Rows of 16 to 64 bytes: each is two copies of a fixed half-size block, the second ending at
-// the row's end, so they are inlined whatever the length.
-void CopyNarrowRows(const uchar* in, qsizetype inStride, uchar* out, qsizetype outStride,
-                    std::size_t rowBytes, int rows) {
-    const auto copy = [&](auto block) {
-        constexpr std::size_t Block = decltype(block)::value;
-        const std::size_t tail = rowBytes - Block;
-        for (int line = 0; line < rows; ++line, in += inStride, out += outStride) {
-            std::memcpy(out, in, Block);
-            std::memcpy(out + tail, in + tail, Block);
-        }
-    };
-    if (rowBytes >= 32) {
-        copy(std::integral_constant<std::size_t, 32>{});
-    } else {
-        copy(std::integral_constant<std::size_t, 16>{});
+// Rows of Block to 2 * Block bytes: each is two copies of Block bytes, the second ending at the
+// row's end, so both are inlined whatever the length.
+template <std::size_t Block>
+void CopyRowsInTwo(const uchar* in, qsizetype inStride, uchar* out, qsizetype outStride,
+                   std::size_t rowBytes, int rows) {
+    const std::size_t tail = rowBytes - Block;
+    for (int line = 0; line < rows; ++line, in += inStride, out += outStride) {
+        std::memcpy(out, in, Block);
+        std::memcpy(out + tail, in + tail, Block);
     }
 }
 
@@ -138,7 +128,8 @@ TARVO_WIDE_COPIES void CopyPixels(const uchar* in, qsizetype inStride, uchar* ou
     if (opaque && rowBytes >= 16 && rowBytes <= 64) {
         // The bands beside the board: hundreds of rows of a few pixels, where a call to memcpy
         // costs more than the copy. Two fixed-size copies that may overlap cover any length.
-        return CopyNarrowRows(in, inStride, out, outStride, rowBytes, rows);
+        return rowBytes >= 32 ? CopyRowsInTwo<32>(in, inStride, out, outStride, rowBytes, rows)
+                              : CopyRowsInTwo<16>(in, inStride, out, outStride, rowBytes, rows);
     }
     for (int line = 0; line < rows; ++line, in += inStride, out += outStride) {
         if (opaque) {
@@ -246,19 +237,17 @@ std::unique_ptr<QFile> OpenBitmap(const QString& path, QSize minSize) {
     if (file.size > static_cast<std::uint64_t>(4 * budget + HeaderRoom)) {
         throw SheetError("Bitmap image is not valid", path);
     }
-    QByteArray head(64, '\0');
-    const ssize_t got = ::pread(file.handle.Get(), head.data(), head.size(), 0);
-    head.resize(got > 0 ? got : 0);
-    const std::optional<BitmapHeader> header = ReadBitmapHeader(head);
-    // A header the reader cannot size is left for the reader to judge.
-    if (header && (!WithinBudget(*header, budget) || !PixelRowsComplete(file.size, *header))) {
-        throw SheetError("Bitmap image is not valid", path);
-    }
     auto device = std::make_unique<QFile>();
     if (!device->open(file.handle.Get(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         throw SheetError("Cannot open file " + path.toStdString(), path);
     }
     file.handle.Release();
+    // Peeked, so the reader still starts at the first byte.
+    const std::optional<BitmapHeader> header = ReadBitmapHeader(device->peek(64));
+    // A header the reader cannot size is left for the reader to judge.
+    if (header && (!WithinBudget(*header, budget) || !PixelRowsComplete(file.size, *header))) {
+        throw SheetError("Bitmap image is not valid", path);
+    }
     return device;
 }
 
@@ -307,12 +296,13 @@ QImage SheetForScale(const QString& path, QSize oneX, QSize minSize, int scale) 
 }
 
 // The background around the board, in logical units: above, below, left and right of it.
+constexpr int BoardWidth = Cols * CellSize;
+constexpr int BoardHeight = Rows * CellSize;
 constexpr QRect BackgroundBands[] = {
     QRect(0, 0, ClientWidth, BoardTop),
-    QRect(0, BoardTop + Rows * CellSize, ClientWidth, ClientHeight - BoardTop - Rows * CellSize),
-    QRect(0, BoardTop, BoardLeft, Rows* CellSize),
-    QRect(BoardLeft + Cols * CellSize, BoardTop, ClientWidth - BoardLeft - Cols * CellSize,
-          Rows* CellSize),
+    QRect(0, BoardTop + BoardHeight, ClientWidth, ClientHeight - BoardTop - BoardHeight),
+    QRect(0, BoardTop, BoardLeft, BoardHeight),
+    QRect(BoardLeft + BoardWidth, BoardTop, ClientWidth - BoardLeft - BoardWidth, BoardHeight),
 };
 
 QRect Scaled(const QRect& logical, int scale) {
@@ -321,12 +311,17 @@ QRect Scaled(const QRect& logical, int scale) {
 
 }  // namespace
 
-std::vector<Renderer::BackPiece> Renderer::CutBack(QImage whole, int scale) {
+std::vector<Renderer::BackPiece> Renderer::WholeBack(QImage whole) {
     std::vector<BackPiece> pieces;
+    pieces.push_back({whole.rect(), std::move(whole)});
+    return pieces;
+}
+
+std::vector<Renderer::BackPiece> Renderer::CutBack(QImage whole, int scale) {
     if (scale == 1) {
-        pieces.push_back({whole.rect(), std::move(whole)});
-        return pieces;
+        return WholeBack(std::move(whole));
     }
+    std::vector<BackPiece> pieces;
     // The board's cells cover the rest of the picture with sprites of their own; on a dense
     // screen that rest is most of a large picture.
     for (const QRect& band : BackgroundBands) {
@@ -521,9 +516,8 @@ void Renderer::DrawBackground() {
             // No game holds such a value, so on a dense screen the picture under the board is
             // not kept; it is read again the first time one is drawn.
             try {
-                back_ = CutBack(SheetForScale(SheetPath(BackSheet), oneX_[BackSheet],
-                                              minSize_[BackSheet], scale_),
-                                1);
+                back_ = WholeBack(SheetForScale(SheetPath(BackSheet), oneX_[BackSheet],
+                                                minSize_[BackSheet], scale_));
             } catch (const SheetError&) {
                 // Gone since start-up: the board's empty cell stands in.
                 DrawSprite(cell.x(), cell.y(), PatternSheet, 0, 0, true);

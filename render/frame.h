@@ -108,8 +108,9 @@ private:
         QRect area;
         QImage pixels;
     };
-    // The picture as the pieces kept at scale; CutBack(picture, 1) keeps it whole.
+    // The picture as the pieces kept at scale: whole at 1x, the bands on a dense screen.
     static std::vector<BackPiece> CutBack(QImage whole, int scale);
+    static std::vector<BackPiece> WholeBack(QImage whole);
     // Copies the background under a logical rectangle into the frame; false when no piece
     // holds all of it.
     bool CopyBack(const QRect& logical);
