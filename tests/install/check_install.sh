@@ -1,7 +1,7 @@
 #!/bin/sh
 # Every file a desktop needs from an install: the game, its assets, the entry, the icons at
-# their sizes and the metadata.
-#   check_install.sh <prefix> <app id>
+# their sizes and the metadata; and nothing that ties the game to the tree it was built in.
+#   check_install.sh <prefix> <app id> [<source tree> <build tree>]
 set -u
 prefix=$1
 id=$2
@@ -60,4 +60,19 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
     echo "the metadata does not launch $id.desktop" >&2
     failed=1
 }
+# The build tree's marker stays there, and the program names neither tree: debugging data
+# aside, its bytes hold neither path, as UTF-8 or as the UTF-16 of a Qt string.
+[ -e "$prefix/bin/tarvo.build-assets" ] && { echo "the build tree's marker was installed" >&2; failed=1; }
+if [ $# -ge 4 ]; then
+    objcopy --strip-debug "$prefix/bin/tarvo" "$prefix/tarvo.nodebug" &&
+        python3 - "$prefix/tarvo.nodebug" "$3" "$4" <<'PY' || failed=1
+import sys
+data = open(sys.argv[1], "rb").read()
+bad = [p for p in sys.argv[2:] for code in ("utf-8", "utf-16-le") if p.encode(code) in data]
+for p in sorted(set(bad)):
+    print(f"bin/tarvo holds the path {p}", file=sys.stderr)
+sys.exit(1 if bad else 0)
+PY
+    rm -f "$prefix/tarvo.nodebug"
+fi
 exit $failed

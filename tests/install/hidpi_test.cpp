@@ -18,7 +18,7 @@ namespace {
 using namespace GameParams;
 
 TEST(HighDensityScreen, TheFrameIsComposedAtTheScreensScaleAndShownPixelForPixel) {
-    TfrmMain form{QDir(QStringLiteral(TARVO_SOURCE_ASSETS))};
+    TfrmMain form{QDir(QStringLiteral(TARVO_BUILT_ASSETS))};
     form.SetAboutDialog([] {});
     form.show();
     ASSERT_TRUE(form.FormActivate());

@@ -258,7 +258,7 @@ TEST(ScaledFrameTest, TheGamesOwnSheetsGiveTheFrameOfTheLayoutAtOneX) {
     Game game(outward, waiter);
     DealEveryKindOfSprite(game);
     Renderer renderer(game);
-    const QDir assets(QStringLiteral(TARVO_SOURCE_ASSETS));
+    const QDir assets(QStringLiteral(TARVO_BUILT_ASSETS));
     renderer.SetUpSheets(assets);
     renderer.ComposeFrame(Depth::Full);
     const auto load = [&](const char* file, QSize size) {
