@@ -56,6 +56,6 @@ idle() {
 [ "${IDLE:-1}" = 0 ] && exit 0
 idle "$build/assets" "with music"
 silent=$(mktemp -d)
-cp "$build"/assets/*.bmp "$build"/assets/*.wav "$silent"/
+cp "$build"/assets/*.bmp "$build"/assets/*.png "$build"/assets/*.wav "$silent"/
 idle "$silent" "without music"
 rm -rf "$silent"

@@ -20,7 +20,7 @@ for cell in "0 4" "0 8" "0 2" "1 4"; do
     read -r col row <<<"$cell"
     convert "$assets/pattern.bmp" -crop "32x32+$((col * 32))+$((row * 32))" +repage \
         -sample 200% "$work/one.png"
-    convert "$assets/pattern@2x.bmp" -crop "64x64+$((col * 64))+$((row * 64))" +repage \
+    convert "$assets/pattern@2x.png" -crop "64x64+$((col * 64))+$((row * 64))" +repage \
         "$work/two.png"
     convert "$work/one.png" "$work/two.png" -bordercolor '#1B1F25' -border 4 +append \
         "$work/row-$row-$col.png"

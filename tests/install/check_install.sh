@@ -26,8 +26,8 @@ DISPLAY= "$prefix/bin/tarvo" --bogus >/dev/null 2>&1
 status=$?
 [ "$status" -eq 2 ] || { echo "tarvo --bogus ended with $status, not 2" >&2; failed=1; }
 for f in back.bmp pattern.bmp number.bmp about.bmp gameover.bmp \
-    back@2x.bmp pattern@2x.bmp number@2x.bmp about@2x.bmp gameover@2x.bmp \
-    back@3x.bmp pattern@3x.bmp number@3x.bmp about@3x.bmp gameover@3x.bmp \
+    back@2x.png pattern@2x.png number@2x.png about@2x.png gameover@2x.png \
+    back@3x.png pattern@3x.png number@3x.png about@3x.png gameover@3x.png \
     error.wav point.wav newgame.wav gameover.wav about.wav click.wav record.wav \
     Dravvel_friends.mid; do
     need "share/tarvo/$f"
