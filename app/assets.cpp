@@ -1,6 +1,7 @@
 #include "app/assets.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 
 #include "render/frame.h"
@@ -20,11 +21,17 @@ QStringList AssetFolderCandidates(const QString& appDir) {
                                       QStringLiteral(TARVO_DATA_FROM_BIN));
     }
     candidates << QStringLiteral(TARVO_DATA_DIR);
-    // A program run from the build tree finds the pictures in the sources; an installed or
-    // packaged copy never looks there, even on the machine that built it.
-    const QString buildTree = QStringLiteral(TARVO_BUILD_TREE "/");
-    if (!appDir.isEmpty() && (appDir + QStringLiteral("/")).startsWith(buildTree)) {
-        candidates << QStringLiteral(TARVO_SOURCE_ASSETS);
+    // A program run from the build tree finds the art the build drew through the marker the
+    // build leaves beside it; install never copies the marker, so an installed or packaged copy
+    // never looks in a build tree.
+    if (!appDir.isEmpty()) {
+        QFile marker(QDir(appDir).filePath(QString::fromLatin1(BuildAssetsMarker)));
+        if (marker.open(QIODevice::ReadOnly)) {
+            const QString way = QString::fromUtf8(marker.readLine(4096)).trimmed();
+            if (!way.isEmpty()) {
+                candidates << QDir::cleanPath(QDir(appDir).absoluteFilePath(way));
+            }
+        }
     }
     candidates.removeDuplicates();
     return candidates;

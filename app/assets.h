@@ -12,9 +12,13 @@ struct AssetFolder {
     QStringList searched;  // every folder looked in, in order
 };
 
+// The file the build writes beside the program in the build tree: one line, the way from the
+// program's folder to the build tree's assets/. Install never copies it.
+inline constexpr const char* BuildAssetsMarker = "tarvo.build-assets";
+
 // The current directory first, then the installed data folder (next to the executable's prefix,
-// then the configured one), then, for a program run from the build tree only, the source
-// tree's assets.
+// then the configured one), then, for a program with the build's marker beside it (one run from
+// the build tree), the folder the marker names.
 QStringList AssetFolderCandidates();
 // The same for a program in appDir.
 QStringList AssetFolderCandidates(const QString& appDir);

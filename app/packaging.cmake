@@ -45,13 +45,12 @@ target_compile_definitions(tarvo PRIVATE TARVO_APP_ID="${TARVO_APP_ID}")
 # bin/ here, so an install for one user lands on the PATH; the package moves it to /usr/games.
 install(TARGETS tarvo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-# The icons go with the pictures too: the window takes its own icon from the asset folder.
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/tarvo
-    FILES_MATCHING PATTERN "*.bmp" PATTERN "*.wav" PATTERN "*.mid" PATTERN "icon-*.png")
+# The art the build drew, by name. The icons go with the pictures too: the window takes its own
+# icon from the asset folder.
+install(FILES ${TARVO_ASSET_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/tarvo)
 
 foreach(size 32 64 128 256)
-    install(FILES ${PROJECT_SOURCE_DIR}/assets/icon-${size}.png
+    install(FILES ${TARVO_ASSET_DIR}/icon-${size}.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
         RENAME ${TARVO_APP_ID}.png)
 endforeach()

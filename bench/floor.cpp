@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    Mix_Music* tune = Mix_LoadMUS(TARVO_SOURCE_ASSETS "/Dravvel_friends.mid");
+    Mix_Music* tune = Mix_LoadMUS(TARVO_BUILT_ASSETS "/Dravvel_friends.mid");
     if (tune == nullptr) {
         std::fprintf(stderr, "floor: no tune: %s\n", Mix_GetError());
         return 1;

@@ -30,7 +30,7 @@ void ComposeAt(benchmark::State& state, Depth depth) {
     Renderer renderer(game);
     renderer.SetScale(static_cast<int>(state.range(0)));
     try {
-        renderer.SetUpSheets(QDir(QStringLiteral(TARVO_SOURCE_ASSETS)));
+        renderer.SetUpSheets(QDir(QStringLiteral(TARVO_BUILT_ASSETS)));
     } catch (const SheetError& e) {
         state.SkipWithError(e.what());
         return;

@@ -25,7 +25,7 @@ median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2
 floorT=() floorM=() floorC=() startT=() startM=() startC=()
 for _ in $(seq "$runs"); do
     read -r t m c < <(measure "$build/bench/tarvo_floor"); floorT+=("$t"); floorM+=("$m"); floorC+=("$c")
-    read -r t m c < <(cd "$root/assets" && measure "$build/bench/tarvo_start")
+    read -r t m c < <(cd "$build/assets" && measure "$build/bench/tarvo_start")
     startT+=("$t"); startM+=("$m"); startC+=("$c")
 done
 ft=$(printf '%s\n' "${floorT[@]}" | median); fm=$(printf '%s\n' "${floorM[@]}" | median)
@@ -54,8 +54,8 @@ idle() {
         'BEGIN {printf "idle %s: %.3f %% of a core\n", l, 100 * t / hz / 60}'
 }
 [ "${IDLE:-1}" = 0 ] && exit 0
-idle "$root/assets" "with music"
+idle "$build/assets" "with music"
 silent=$(mktemp -d)
-cp "$root"/assets/*.bmp "$root"/assets/*.wav "$silent"/
+cp "$build"/assets/*.bmp "$build"/assets/*.png "$build"/assets/*.wav "$silent"/
 idle "$silent" "without music"
 rm -rf "$silent"

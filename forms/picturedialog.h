@@ -41,7 +41,7 @@ private:
 };
 
 // The picture at path for a screen of this device-pixel ratio, at the 1x picture's logical size:
-// the one made for the scale the ratio needs ("about@2x.bmp"), or the 1x picture where that is
+// the one made for the scale the ratio needs ("about@2x.png"), or the 1x picture where that is
 // missing or unusable. Throws SheetError when the 1x picture itself is unusable.
 QPixmap DensePicture(const QString& path, qreal ratio);
 

@@ -181,20 +181,54 @@ QString ScaledFileName(const QString& path, int scale) {
     if (dot <= slash) {
         dot = path.size();
     }
-    return path.left(dot) + QStringLiteral("@%1x").arg(scale) + path.mid(dot);
+    return path.left(dot) + QStringLiteral("@%1x.png").arg(scale);
 }
+
+namespace {
+
+// Sets QImageReader's allocation limit, which holds for the whole process, for one read.
+class AllocationLimit {
+public:
+    explicit AllocationLimit(std::int64_t bytes) : before_(QImageReader::allocationLimit()) {
+        constexpr std::int64_t MiB = 1024 * 1024;
+        QImageReader::setAllocationLimit(static_cast<int>((bytes + MiB - 1) / MiB));
+    }
+    ~AllocationLimit() { QImageReader::setAllocationLimit(before_); }
+    AllocationLimit(const AllocationLimit&) = delete;
+    AllocationLimit& operator=(const AllocationLimit&) = delete;
+
+private:
+    int before_;
+};
+
+}  // namespace
 
 QImage LoadScaledBitmap(const QString& path, QSize oneX, int scale) {
     const QSize size = oneX * scale;
-    try {
-        QImage image = Renderer::LoadBitmap(ScaledFileName(path, scale), size);
-        if (image.size() == size) {
-            return image;
-        }
-    } catch (const SheetError&) {
-        // The caller draws the 1x picture instead.
+    const QString dense = ScaledFileName(path, scale);
+    // A regular file only: a pipe or a device would block the reader.
+    auto opened = OpenRegularFile(QFile::encodeName(dense).toStdString());
+    if (std::holds_alternative<FileFailure>(opened)) {
+        return {};
     }
-    return {};
+    OpenedFile& handle = std::get<OpenedFile>(opened);
+    QFile file;
+    if (!file.open(handle.handle.Get(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        return {};
+    }
+    handle.handle.Release();
+    // The header's size must be the one expected before any pixel is decoded, and the reader
+    // may allocate no more than that picture.
+    QImageReader reader(&file, "PNG");
+    if (reader.size() != size) {
+        return {};
+    }
+    const AllocationLimit limit(std::int64_t{4} * size.width() * size.height());
+    QImage image;
+    if (!reader.read(&image) || image.size() != size) {
+        return {};  // the caller draws the 1x picture instead
+    }
+    return image.convertToFormat(QImage::Format_RGB32);
 }
 
 QString SheetError::Text() const {

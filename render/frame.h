@@ -2,7 +2,7 @@
 // board and counters drawn into it. The finished frame goes to the window through a presenter
 // callback, so the renderer needs no window and tests can read its pixels. On a dense screen the
 // frame is composed in device pixels: the same layout times a whole-number scale, drawn from
-// sheets made for that scale ("pattern@2x.bmp").
+// sheets made for that scale ("pattern@2x.png").
 #pragma once
 
 #include <QDir>
@@ -55,12 +55,13 @@ inline constexpr int MaxScale = 3;
 // fractional ratio only ever draws the frame down.
 int ScaleFor(qreal devicePixelRatio);
 
-// "dir/pattern.bmp" at scale 2 is "dir/pattern@2x.bmp"; scale 1 keeps the name.
+// The pictures made for dense screens are PNG files beside the 1x bitmaps: "dir/pattern.bmp"
+// at scale 2 is "dir/pattern@2x.png"; scale 1 keeps the name.
 QString ScaledFileName(const QString& path, int scale);
 
-// The picture made for scale beside the 1x one it stands for, exactly scale times its size; a
-// null image when it is missing, unreadable or of another size. Never throws: only the 1x
-// pictures are required.
+// The picture made for scale beside the 1x one it stands for, a PNG file exactly scale times its
+// size; a null image when it is missing, unreadable, damaged or of another size. Never throws:
+// only the 1x pictures are required.
 QImage LoadScaledBitmap(const QString& path, QSize oneX, int scale);
 
 class Renderer {

@@ -70,7 +70,7 @@ shoot() {
     echo "wrote $out"
 }
 
-cd "$root/assets"
+cd "$build/assets"
 SDL_AUDIODRIVER=dummy "$build/app/tarvo" &
 game=$!
 main=$(wait_window main)

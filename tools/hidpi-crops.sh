@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Close-ups of the committed pictures for judging them by eye: a few balls drawn at 2x beside
+# Close-ups of the pictures the build drew, for judging them by eye: a few balls drawn at 2x beside
 # the 1x balls doubled into 2 x 2 blocks (docs/ball-2x-vs-doubled.png), and the parts of the
 # Game Over picture its dialog shows at 96 and 120 dpi, the button's place dashed
 # (docs/gameover-96dpi.png, docs/gameover-120dpi.png). Needs imagemagick.
 # Run by hand after the pictures change.
+#   BUILD_DIR  build folder holding the drawn assets/ (default: build)
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-assets=$root/assets
+assets=${BUILD_DIR:-$root/build}/assets
 docs=$root/docs
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -19,7 +20,7 @@ for cell in "0 4" "0 8" "0 2" "1 4"; do
     read -r col row <<<"$cell"
     convert "$assets/pattern.bmp" -crop "32x32+$((col * 32))+$((row * 32))" +repage \
         -sample 200% "$work/one.png"
-    convert "$assets/pattern@2x.bmp" -crop "64x64+$((col * 64))+$((row * 64))" +repage \
+    convert "$assets/pattern@2x.png" -crop "64x64+$((col * 64))+$((row * 64))" +repage \
         "$work/two.png"
     convert "$work/one.png" "$work/two.png" -bordercolor '#1B1F25' -border 4 +append \
         "$work/row-$row-$col.png"

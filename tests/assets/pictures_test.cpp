@@ -55,23 +55,50 @@ TEST_P(BitmapFile, IsAnUncompressed24BitWindowsBitmapOfTheExactSize) {
     EXPECT_EQ(img.size(), QSize(c.width, c.height));
 }
 
+std::string CaseName(std::string file) {
+    file = file.substr(0, file.find('.'));
+    const auto at = file.find('@');
+    return at == std::string::npos ? file : file.replace(at, 1, "_");
+}
+
+INSTANTIATE_TEST_SUITE_P(Assets, BitmapFile,
+                         ::testing::Values(BitmapCase{"back.bmp", 305, 360},
+                                           BitmapCase{"pattern.bmp", 64, 320},
+                                           BitmapCase{"number.bmp", 160, 24},
+                                           BitmapCase{"about.bmp", 356, 215},
+                                           BitmapCase{"gameover.bmp", 727, 358}),
+                         [](const auto& info) { return CaseName(info.param.file); });
+
+// The pictures for dense screens: PNG files, 8-bit RGB with no alpha and no interlacing, so
+// that they decode straight into the frame's 32-bit pixels.
+class DenseFile : public ::testing::TestWithParam<BitmapCase> {};
+
+TEST_P(DenseFile, IsAPlainRgbPngOfTheExactSize) {
+    const BitmapCase c = GetParam();
+    const auto b = ReadBytes(AssetPath(c.file));
+    ASSERT_GE(b.size(), 33u) << c.file;
+    EXPECT_EQ(std::string(b.begin(), b.begin() + 8), "\x89PNG\r\n\x1a\n");
+    EXPECT_EQ(Tag(b, 12), "IHDR");
+    EXPECT_EQ(static_cast<int>(Be32(b, 16)), c.width);
+    EXPECT_EQ(static_cast<int>(Be32(b, 20)), c.height);
+    EXPECT_EQ(b[24], 8) << "bits per channel";
+    EXPECT_EQ(b[25], 2) << "colour type RGB";
+    EXPECT_EQ(b[28], 0) << "not interlaced";
+    EXPECT_EQ(std::string(b.end() - 8, b.end() - 4), "IEND");
+
+    const QImage img = Load(c.file);
+    EXPECT_EQ(img.size(), QSize(c.width, c.height));
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Assets, BitmapFile,
-    ::testing::Values(BitmapCase{"back.bmp", 305, 360}, BitmapCase{"pattern.bmp", 64, 320},
-                      BitmapCase{"number.bmp", 160, 24}, BitmapCase{"about.bmp", 356, 215},
-                      BitmapCase{"gameover.bmp", 727, 358}, BitmapCase{"back@2x.bmp", 610, 720},
-                      BitmapCase{"pattern@2x.bmp", 128, 640}, BitmapCase{"number@2x.bmp", 320, 48},
-                      BitmapCase{"about@2x.bmp", 712, 430},
-                      BitmapCase{"gameover@2x.bmp", 1454, 716},
-                      BitmapCase{"back@3x.bmp", 915, 1080}, BitmapCase{"pattern@3x.bmp", 192, 960},
-                      BitmapCase{"number@3x.bmp", 480, 72}, BitmapCase{"about@3x.bmp", 1068, 645},
-                      BitmapCase{"gameover@3x.bmp", 2181, 1074}),
-    [](const auto& info) {
-        std::string f = info.param.file;
-        f = f.substr(0, f.find('.'));
-        const auto at = f.find('@');
-        return at == std::string::npos ? f : f.replace(at, 1, "_");
-    });
+    Assets, DenseFile,
+    ::testing::Values(BitmapCase{"back@2x.png", 610, 720}, BitmapCase{"pattern@2x.png", 128, 640},
+                      BitmapCase{"number@2x.png", 320, 48}, BitmapCase{"about@2x.png", 712, 430},
+                      BitmapCase{"gameover@2x.png", 1454, 716},
+                      BitmapCase{"back@3x.png", 915, 1080}, BitmapCase{"pattern@3x.png", 192, 960},
+                      BitmapCase{"number@3x.png", 480, 72}, BitmapCase{"about@3x.png", 1068, 645},
+                      BitmapCase{"gameover@3x.png", 2181, 1074}),
+    [](const auto& info) { return CaseName(info.param.file); });
 
 TEST(PatternSheet, MarkerIsSeeThroughOverTheBallAndDrawnAroundIt) {
     const QImage img = Load("pattern.bmp");
@@ -231,7 +258,7 @@ struct ScaledCase {
 };
 
 std::string ScaledName(const char* name, int scale) {
-    return std::string(name) + "@" + std::to_string(scale) + "x.bmp";
+    return std::string(name) + "@" + std::to_string(scale) + "x.png";
 }
 
 // The mean of a k x k block, per channel.

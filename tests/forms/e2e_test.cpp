@@ -96,7 +96,7 @@ protected:
         env.insert("DISPLAY", ":" + QString::fromLatin1(number.trimmed()));
         env.insert("QT_QPA_PLATFORM", "xcb");
         env.insert("LSAN_OPTIONS", "suppressions=" TARVO_LSAN_SUPPRESSIONS ":print_suppressions=0");
-        back = Rgb(QImage(QStringLiteral(TARVO_SOURCE_ASSETS "/back.bmp")));
+        back = Rgb(QImage(QStringLiteral(TARVO_BUILT_ASSETS "/back.bmp")));
         ASSERT_FALSE(back.isNull());
     }
 
@@ -189,7 +189,7 @@ protected:
 };
 
 TEST_F(EndToEndTest, PressesOnTheBoardMoveABallAndTheScreenShowsIt) {
-    const Sprites sprites(QImage(QStringLiteral(TARVO_SOURCE_ASSETS "/pattern.bmp")));
+    const Sprites sprites(QImage(QStringLiteral(TARVO_BUILT_ASSETS "/pattern.bmp")));
     ASSERT_FALSE(sprites.cells.empty());
 
     // Started away from the assets: the game finds them itself.

@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 #include <QFile>
+#include <QTemporaryDir>
 #include <optional>
 #include <sstream>
 #include <string_view>
@@ -73,21 +74,37 @@ TEST_F(WindowTest, AssetFolderIsTheFirstCandidateHoldingAllThreePictures) {
     const AssetFolder none = FindAssetFolder({"/no/such/folder", partial.path()});
     EXPECT_EQ(none.folder, QDir("/no/such/folder"));
 
-    // The sources' pictures are a fallback for programs run from the build tree only.
-    const QString source = QStringLiteral(TARVO_SOURCE_ASSETS);
-    const QString buildTree = QStringLiteral(TARVO_BUILD_TREE);
+    // The build tree's art is a fallback for a program with the build's marker beside it only:
+    // the game in the build tree finds it, a program elsewhere or installed never looks there.
+    const QString built = QDir::cleanPath(QStringLiteral(TARVO_BUILT_ASSETS));
+    EXPECT_TRUE(AssetFolderCandidates(QStringLiteral(TARVO_GAME_DIR)).contains(built));
+    EXPECT_EQ(AssetFolderCandidates(QStringLiteral(TARVO_GAME_DIR)).back(), built);
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const QString marked = elsewhere.filePath("bin");
+    ASSERT_TRUE(QDir().mkpath(marked));
+    {
+        QFile marker(QDir(marked).filePath(QString::fromLatin1(BuildAssetsMarker)));
+        ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+        marker.write("../art\n");
+    }
     struct Case {
         QString appDir;
-        bool looksInSources;
+        QString lookedIn;  // the build's art, or nothing
     };
-    for (const Case& c :
-         {Case{QCoreApplication::applicationDirPath(), true}, Case{buildTree + "/app", true},
-          Case{buildTree + "-other/app", false}, Case{"/usr/bin", false}, Case{QString(), false}}) {
+    for (const Case& c : {Case{QStringLiteral(TARVO_GAME_DIR), built},
+                          Case{marked, QDir::cleanPath(elsewhere.filePath("art"))},
+                          Case{QCoreApplication::applicationDirPath(), QString()},
+                          Case{elsewhere.path(), QString()}, Case{"/usr/bin", QString()},
+                          Case{QString(), QString()}}) {
         SCOPED_TRACE(c.appDir.toStdString());
         const QStringList real = AssetFolderCandidates(c.appDir);
         ASSERT_GE(real.size(), 2);
         EXPECT_EQ(real.front(), QDir::currentPath());
-        EXPECT_EQ(real.contains(source), c.looksInSources);
+        EXPECT_EQ(real.contains(built), c.lookedIn == built);
+        if (!c.lookedIn.isEmpty()) {
+            EXPECT_EQ(real.back(), c.lookedIn);
+        }
     }
 }
 

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Every file a desktop needs from an install: the game, its assets, the entry, the icons at
-# their sizes and the metadata.
-#   check_install.sh <prefix> <app id>
+# their sizes and the metadata; and nothing that ties the game to the tree it was built in.
+#   check_install.sh <prefix> <app id> [<source tree> <build tree>]
 set -u
 prefix=$1
 id=$2
@@ -26,8 +26,8 @@ DISPLAY= "$prefix/bin/tarvo" --bogus >/dev/null 2>&1
 status=$?
 [ "$status" -eq 2 ] || { echo "tarvo --bogus ended with $status, not 2" >&2; failed=1; }
 for f in back.bmp pattern.bmp number.bmp about.bmp gameover.bmp \
-    back@2x.bmp pattern@2x.bmp number@2x.bmp about@2x.bmp gameover@2x.bmp \
-    back@3x.bmp pattern@3x.bmp number@3x.bmp about@3x.bmp gameover@3x.bmp \
+    back@2x.png pattern@2x.png number@2x.png about@2x.png gameover@2x.png \
+    back@3x.png pattern@3x.png number@3x.png about@3x.png gameover@3x.png \
     error.wav point.wav newgame.wav gameover.wav about.wav click.wav record.wav \
     Dravvel_friends.mid; do
     need "share/tarvo/$f"
@@ -87,4 +87,19 @@ signed=$(gzip -dc "$prefix/share/doc/tarvo/changelog.gz" | sed -n 's/^ -- .*>  /
     echo "the changelog is signed $signed, the release is dated $released" >&2
     failed=1
 }
+# The build tree's marker stays there, and the program names neither tree: debugging data
+# aside, its bytes hold neither path, as UTF-8 or as the UTF-16 of a Qt string.
+[ -e "$prefix/bin/tarvo.build-assets" ] && { echo "the build tree's marker was installed" >&2; failed=1; }
+if [ $# -ge 4 ]; then
+    objcopy --strip-debug "$prefix/bin/tarvo" "$prefix/tarvo.nodebug" &&
+        python3 - "$prefix/tarvo.nodebug" "$3" "$4" <<'PY' || failed=1
+import sys
+data = open(sys.argv[1], "rb").read()
+bad = [p for p in sys.argv[2:] for code in ("utf-8", "utf-16-le") if p.encode(code) in data]
+for p in sorted(set(bad)):
+    print(f"bin/tarvo holds the path {p}", file=sys.stderr)
+sys.exit(1 if bad else 0)
+PY
+    rm -f "$prefix/tarvo.nodebug"
+fi
 exit $failed

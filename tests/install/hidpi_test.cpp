@@ -18,7 +18,7 @@ namespace {
 using namespace GameParams;
 
 TEST(HighDensityScreen, TheFrameIsComposedAtTheScreensScaleAndShownPixelForPixel) {
-    TfrmMain form{QDir(QStringLiteral(TARVO_SOURCE_ASSETS))};
+    TfrmMain form{QDir(QStringLiteral(TARVO_BUILT_ASSETS))};
     form.SetAboutDialog([] {});
     form.show();
     ASSERT_TRUE(form.FormActivate());
@@ -68,7 +68,7 @@ TEST(HighDensityScreen, AboutShowsThePictureMadeForTheScreenAtItsLogicalSize) {
     dense.fill(Qt::darkGreen);
     const QString path = dir.filePath(QString::fromLatin1(TfrmAbout::PictureFile));
     ASSERT_TRUE(oneX.save(path, "BMP"));
-    ASSERT_TRUE(dense.save(ScaledFileName(path, scale), "BMP"));
+    ASSERT_TRUE(dense.save(ScaledFileName(path, scale), "PNG"));
 
     TfrmAbout about(path);
     const QPixmap shown = about.Image1->pixmap();

@@ -45,7 +45,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         previousBox =
             SetErrorBoxHandler([this](QWidget*, const QString& text) { boxes.push_back(text); });
-        form = std::make_unique<TfrmMain>(QDir(TARVO_SOURCE_ASSETS), &waiter);
+        form = std::make_unique<TfrmMain>(QDir(TARVO_BUILT_ASSETS), &waiter);
         form->SetAboutDialog([] {});
         form->SetGameOverDialog([] {});
         form->SetFileChooser(&chooser);

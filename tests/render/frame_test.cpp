@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
@@ -258,7 +259,7 @@ TEST(ScaledFrameTest, TheGamesOwnSheetsGiveTheFrameOfTheLayoutAtOneX) {
     Game game(outward, waiter);
     DealEveryKindOfSprite(game);
     Renderer renderer(game);
-    const QDir assets(QStringLiteral(TARVO_SOURCE_ASSETS));
+    const QDir assets(QStringLiteral(TARVO_BUILT_ASSETS));
     renderer.SetUpSheets(assets);
     renderer.ComposeFrame(Depth::Full);
     const auto load = [&](const char* file, QSize size) {
@@ -288,10 +289,19 @@ TEST_F(FrameTest, UnusableScaledSheetsGiveTheOneXSheetsInWholePixelBlocks) {
     };
     const Case cases[] = {
         {"missing", [](const QByteArray&, const QByteArray&) { return QByteArray(); }},
-        {"not a bitmap", [](const QByteArray&, const QByteArray&) { return QByteArray("BM?"); }},
+        {"not a picture",
+         [](const QByteArray&, const QByteArray&) { return QByteArray("\x89PNG?"); }},
         {"cut short",
          [](const QByteArray& good, const QByteArray&) { return good.left(good.size() / 2); }},
         {"the 1x picture", [](const QByteArray&, const QByteArray& oneX) { return oneX; }},
+        {"the 1x picture as a PNG file",
+         [](const QByteArray&, const QByteArray& oneX) {
+             QByteArray png;
+             QBuffer buffer(&png);
+             buffer.open(QIODevice::WriteOnly);
+             QImage::fromData(oneX).save(&buffer, "PNG");
+             return png;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -388,9 +398,9 @@ TEST(ScaleTest, FractionalRatiosComposeAtTheNextWholeScaleUp) {
           Case{2.0, 2}, Case{2.5, 3}, Case{3.0, 3}, Case{4.0, 3}, Case{0.5, 1}}) {
         EXPECT_EQ(ScaleFor(c.ratio), c.scale) << c.ratio;
     }
-    EXPECT_EQ(ScaledFileName(QStringLiteral("/a.b/back.bmp"), 2), "/a.b/back@2x.bmp");
-    EXPECT_EQ(ScaledFileName(QStringLiteral("about.bmp"), 3), "about@3x.bmp");
-    EXPECT_EQ(ScaledFileName(QStringLiteral("dir.x/noext"), 2), "dir.x/noext@2x");
+    EXPECT_EQ(ScaledFileName(QStringLiteral("/a.b/back.bmp"), 2), "/a.b/back@2x.png");
+    EXPECT_EQ(ScaledFileName(QStringLiteral("about.bmp"), 3), "about@3x.png");
+    EXPECT_EQ(ScaledFileName(QStringLiteral("dir.x/noext"), 2), "dir.x/noext@2x.png");
     EXPECT_EQ(ScaledFileName(QStringLiteral("back.bmp"), 1), "back.bmp");
 }
 
@@ -493,6 +503,59 @@ TEST(SheetLoadingTest, LargeButSensiblePicturesStillLoad) {
             ASSERT_TRUE(picture.save(path, "BMP"));
         }
         EXPECT_EQ(Renderer::LoadBitmap(path, c.minSize).size(), c.size);
+    }
+}
+
+// The picture for a dense screen is taken only from a regular PNG file of exactly the scaled
+// size; anything else gives a null image, and the caller the 1x picture in blocks.
+TEST(SheetLoadingTest, ADensePictureIsOnlyAPngFileOfExactlyTheScaledSize) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QSize oneX(64, 320);
+    const QImage good = FixturePatternSheet(2);
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(good.save(&buffer, "PNG"));
+    }
+    struct Case {
+        const char* what;
+        std::function<bool(const QString& path)> write;
+        bool loads;
+    };
+    const auto bytes = [](const QByteArray& content) {
+        return [content](const QString& path) {
+            QFile file(path);
+            return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+        };
+    };
+    const Case cases[] = {
+        {"a PNG file of the size", bytes(png), true},
+        {"a bitmap of the size", [&](const QString& path) { return good.save(path, "BMP"); },
+         false},
+        {"a PNG file a row short",
+         [&](const QString& path) { return good.copy(0, 0, 128, 639).save(path, "PNG"); }, false},
+        {"a PNG file cut short", bytes(png.left(png.size() - 100)), false},
+        {"a pipe",
+         [](const QString& path) { return ::mkfifo(path.toLocal8Bit().constData(), 0600) == 0; },
+         false},
+        {"no file", [](const QString&) { return true; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = QDir(dir.path()).filePath("pattern.bmp");
+        const QString dense = ScaledFileName(path, 2);
+        QFile::remove(dense);
+        ASSERT_TRUE(c.write(dense));
+        const FifoGuard guard(dense.toStdString());
+        const QImage image = LoadScaledBitmap(path, oneX, 2);
+        EXPECT_EQ(image.isNull(), !c.loads);
+        if (c.loads) {
+            EXPECT_EQ(image.format(), QImage::Format_RGB32);
+            EXPECT_EQ(image, good.convertToFormat(QImage::Format_RGB32));
+        }
+        QFile::remove(dense);
     }
 }
 

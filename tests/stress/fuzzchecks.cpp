@@ -224,6 +224,29 @@ void CheckPatternSheetBytes(const std::uint8_t* data, std::size_t size) {
                     QSize(GameParams::ClientWidth, GameParams::ClientHeight) * scale,
                 "the frame is not the client area");
     }
+
+    // The same bytes as the sheet made for a dense screen, beside good 1x sheets: that sheet or
+    // the 1x one in blocks, never an error, whatever the bytes.
+    static const QDir dense = [&] {
+        const QDir made(folder.filePath(QStringLiteral("dense")));
+        Require(QDir().mkpath(made.path()), "cannot make the dense folder");
+        for (const char* name : {NumberFile, PatternFile, BackFile}) {
+            Require(QFile::copy(QStringLiteral(TARVO_ASSET_DIR "/") + name, made.filePath(name)),
+                    std::string("cannot copy ") + name);
+        }
+        return made;
+    }();
+    WriteFile(ScaledFileName(dense.filePath(PatternFile), 2), data, size);
+    Renderer renderer(game);
+    renderer.SetScale(2);
+    try {
+        renderer.SetUpSheets(dense);
+    } catch (const SheetError& e) {
+        Require(false, "a damaged dense sheet stopped the set-up: " + std::string(e.what()));
+    }
+    renderer.ComposeFrame(Depth::Full);
+    Require(renderer.Frame().size() == QSize(GameParams::ClientWidth, GameParams::ClientHeight) * 2,
+            "the dense frame is not the client area");
 }
 
 void CheckTuneBytes(const std::uint8_t* data, std::size_t size) {

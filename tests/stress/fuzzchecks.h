@@ -17,7 +17,8 @@ void CheckSavedGameBytes(const std::uint8_t* data, std::size_t size);
 void CheckScriptBytes(const std::uint8_t* data, std::size_t size);
 
 // The bytes as pattern.bmp beside good pictures: a clear error naming the file, or sheets that
-// compose a whole frame.
+// compose a whole frame. Then the same bytes as pattern@2x.png beside good 1x pictures: never
+// an error, and a whole frame at scale 2.
 void CheckPatternSheetBytes(const std::uint8_t* data, std::size_t size);
 
 // The bytes as a MIDI tune: the player's look at it either says why it is refused or lets it

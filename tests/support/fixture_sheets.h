@@ -96,13 +96,16 @@ inline QImage FixtureNumberSheet(int scale = 1) {
     return image;
 }
 
-// Writes back.bmp, pattern.bmp and number.bmp into the folder, or back@2x.bmp and so on.
+// Writes back.bmp, pattern.bmp and number.bmp into the folder, or the PNG files back@2x.png and
+// so on.
 inline bool WriteFixtureSheets(const QDir& folder, int scale = 1) {
-    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-    const auto name = [&](const char* base) { return folder.filePath(base + suffix + ".bmp"); };
-    return FixtureBackSheet(scale).save(name("back"), "BMP") &&
-           FixturePatternSheet(scale).save(name("pattern"), "BMP") &&
-           FixtureNumberSheet(scale).save(name("number"), "BMP");
+    const QString suffix =
+        scale == 1 ? QStringLiteral(".bmp") : QStringLiteral("@%1x.png").arg(scale);
+    const char* format = scale == 1 ? "BMP" : "PNG";
+    const auto name = [&](const char* base) { return folder.filePath(base + suffix); };
+    return FixtureBackSheet(scale).save(name("back"), format) &&
+           FixturePatternSheet(scale).save(name("pattern"), format) &&
+           FixtureNumberSheet(scale).save(name("number"), format);
 }
 
 // Top-left corner of a board cell in the frame.

@@ -30,8 +30,9 @@ bool Save(const std::string& path, const assetgen::Bytes& bytes) {
     return true;
 }
 
+// Quality 0 is zlib's strongest compression: the smallest file, decoded as fast as any.
 bool SavePng(const QImage& image, const std::string& path) {
-    if (!image.save(QString::fromStdString(path), "PNG")) {
+    if (!image.save(QString::fromStdString(path), "PNG", 0)) {
         std::fprintf(stderr, "tarvo-assetgen: cannot write %s\n", path.c_str());
         return false;
     }
@@ -70,8 +71,9 @@ int main(int argc, char** argv) {
     }
     const std::string dir = outDir + "/";
 
-    // Every picture at 1x and, for high-density screens, at 2x and 3x beside it; the contact
-    // sheet shows the 2x set.
+    // Every picture at 1x as the bitmap the game's format asks for and, for high-density
+    // screens, at 2x and 3x beside it as PNG files (RGB, no alpha), a tenth of the size or less;
+    // the contact sheet shows the 2x set.
     assetgen::AssetSet set;
     bool ok = true;
     for (int scale : {1, 2, 3}) {
@@ -82,9 +84,11 @@ int main(int argc, char** argv) {
         pictures.numbers = assetgen::MakeNumbers(scale);
         pictures.about = assetgen::MakeAbout(scale);
         pictures.gameOver = assetgen::MakeGameOver(scale);
-        const std::string at = scale == 1 ? "" : "@" + std::to_string(scale) + "x";
+        const std::string at = "@" + std::to_string(scale) + "x.png";
         const auto bmp = [&](const char* name, const QImage& image) {
-            return Save(dir + name + at + ".bmp", assetgen::EncodeBmp24(image));
+            return scale == 1
+                       ? Save(dir + name + ".bmp", assetgen::EncodeBmp24(image))
+                       : SavePng(image.convertToFormat(QImage::Format_RGB888), dir + name + at);
         };
         ok = ok && bmp("back", pictures.back) && bmp("pattern", pictures.pattern) &&
              bmp("number", pictures.numbers) && bmp("about", pictures.about) &&

@@ -1,4 +1,4 @@
-// libFuzzer entry: any bytes as pattern.bmp.
+// libFuzzer entry: any bytes as pattern.bmp, and as the PNG sheet for a dense screen.
 #include "tests/stress/fuzzchecks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
