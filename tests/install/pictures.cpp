@@ -29,7 +29,8 @@ QImage FirstFrameStrip(const QDir& assets) {
 }
 
 QImage FrameBeforeTheDeal(const QDir& assets) {
-    return ComposedFrame(assets);
+    // The status bar covers the rest.
+    return ComposedFrame(assets).copy(0, 0, GameParams::ClientWidth, GameParams::StatusBarTop);
 }
 
 QImage AboutPictureAboveButton(const QDir& assets) {

@@ -14,8 +14,8 @@ namespace tarvo::testing {
 // counters at zero, above the board.
 QImage FirstFrameStrip(const QDir& assets);
 
-// The whole frame the main window shows before the first deal, while the start-up About dialog
-// is open: every cell empty, both counters at zero.
+// The frame the main window shows above its status bar before the first deal, while the
+// start-up About dialog is open: every cell empty, both counters at zero.
 QImage FrameBeforeTheDeal(const QDir& assets);
 
 // The part of the About picture the dialog shows above its button, whose caption is drawn over
