@@ -60,6 +60,33 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
     echo "the metadata does not launch $id.desktop" >&2
     failed=1
 }
+# The menu entry describes the game as the software centre does, and both say it plays with
+# the keyboard as well as the mouse.
+entry=$prefix/share/applications/$id.desktop
+metainfo=$prefix/share/metainfo/$id.metainfo.xml
+summary=$(sed -n 's:.*<summary>\(.*\)</summary>.*:\1:p' "$metainfo")
+comment=$(sed -n 's/^Comment=//p' "$entry")
+[ -n "$summary" ] && [ "$comment" = "$summary" ] || {
+    echo "the entry's Comment ($comment) is not the metadata's summary ($summary)" >&2
+    failed=1
+}
+for control in keyboard pointing; do
+    grep -q "<control>$control</control>" "$metainfo" || {
+        echo "the metadata does not declare $control control" >&2
+        failed=1
+    }
+done
+gzip -dc "$prefix/share/man/man6/tarvo.6.gz" | grep -qx '\.SH KEYBOARD' || {
+    echo "the manual page has no KEYBOARD section" >&2
+    failed=1
+}
+# The changelog and the metadata give the same release date.
+released=$(sed -n 's/.*<release version="[^"]*" date="\([^"]*\)".*/\1/p' "$metainfo")
+signed=$(gzip -dc "$prefix/share/doc/tarvo/changelog.gz" | sed -n 's/^ -- .*>  //p' | head -n 1)
+[ -n "$released" ] && [ "$(LC_ALL=C date -u -d "$signed" +%F)" = "$released" ] || {
+    echo "the changelog is signed $signed, the release is dated $released" >&2
+    failed=1
+}
 # The build tree's marker stays there, and the program names neither tree: debugging data
 # aside, its bytes hold neither path, as UTF-8 or as the UTF-16 of a Qt string.
 [ -e "$prefix/bin/tarvo.build-assets" ] && { echo "the build tree's marker was installed" >&2; failed=1; }

@@ -1,5 +1,6 @@
 #!/bin/sh
-# Builds the Debian package and checks what it declares and holds.
+# Builds the Debian package and checks what it declares and holds, then lets Debian's own tools
+# judge it: lintian, and hardening-check on the game inside.
 #   check_package.sh <build dir> <output dir> <version> <app id>
 set -eu
 build=$1
@@ -27,8 +28,14 @@ for needed in 'libqt6widgets6' 'libsdl2-mixer-2.0-0' 'qt6-qpa-plugins' \
             ;;
     esac
 done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+[ "$recommends" = qt6-wayland ] || { echo "Recommends: $recommends, not qt6-wayland" >&2; failed=1; }
+ar t "$deb" | grep -qx 'data.tar.xz' || { echo "the package is not xz-compressed" >&2; failed=1; }
+
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
-for f in ./usr/bin/tarvo ./usr/share/tarvo/back.bmp ./usr/share/tarvo/Dravvel_friends.mid \
+# Games live in /usr/games; bin/ is for an install outside the package.
+echo "$contents" | grep -q '^\./usr/bin/' && { echo "the package holds /usr/bin" >&2; failed=1; }
+for f in ./usr/games/tarvo ./usr/share/tarvo/back.bmp ./usr/share/tarvo/Dravvel_friends.mid \
     "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml" \
     "./usr/share/icons/hicolor/256x256/apps/$id.png" ./usr/share/doc/tarvo/copyright; do
     echo "$contents" | grep -qxF "$f" || {
@@ -36,4 +43,38 @@ for f in ./usr/bin/tarvo ./usr/share/tarvo/back.bmp ./usr/share/tarvo/Dravvel_fr
         failed=1
     }
 done
+unpacked=$out/unpacked
+dpkg-deb -x "$deb" "$unpacked"
+game=$unpacked/usr/games/tarvo
+if [ -f "$game" ]; then
+    readelf -S "$game" | grep -qF ' .comment' && { echo "the game keeps .comment" >&2; failed=1; }
+    hardening-check "$game" | tee "$out/hardening.txt"
+    for item in 'Position Independent Executable' 'Stack protected' 'Fortify Source functions' \
+        'Read-only relocations' 'Immediate binding'; do
+        grep -q "^ $item: yes" "$out/hardening.txt" || {
+            echo "hardening-check: $item is not yes" >&2
+            failed=1
+        }
+    done
+    # Probes are only emitted for frames larger than a page; the game has none, so the check
+    # finds nothing to look at.
+    grep -Eq '^ Stack clash protection: (yes|unknown, no -fstack-clash-protection)' \
+        "$out/hardening.txt" || { echo "hardening-check: stack clash protection" >&2; failed=1; }
+    # The marking of a whole program needs every object marked, and the C library's start
+    # files on Debian 12 are not, so no program linked there carries it. The game's own code
+    # is built for it: its functions open with the branch target instruction.
+    targets=$(objdump -d "$game" | grep -c 'endbr64')
+    [ "$targets" -ge 100 ] || {
+        echo "only $targets branch targets marked: built without -fcf-protection?" >&2
+        failed=1
+    }
+fi
+
+# Errors and warnings fail; the informational and pedantic tags that remain are explained in
+# lintian-overrides.txt beside this script, and any other fails too.
+lintian -I --pedantic --no-tag-display-limit "$deb" | tee "$out/lintian.txt"
+if grep -v -F -f "$(dirname "$0")/lintian-expected.txt" "$out/lintian.txt" | grep -q .; then
+    echo "lintian reports a tag not explained in lintian-expected.txt" >&2
+    failed=1
+fi
 exit $failed

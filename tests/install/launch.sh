@@ -46,6 +46,14 @@ done
 [ -n "$shown" ] || fail "the first frame never appeared"
 echo "first frame shown in window $shown"
 
+# Docks tie the window to its menu entry by the entry's StartupWMClass.
+class=$(sed -n 's/^StartupWMClass=//p' "$prefix"/share/applications/*.desktop)
+[ -n "$class" ] || fail "the desktop entry names no StartupWMClass"
+actual=$("$probe" class "$shown") || fail "could not read the window's class"
+[ "$actual" = "$class" ] ||
+    fail "the window's class is $actual, the desktop entry's StartupWMClass is $class"
+echo "window class $actual"
+
 # The About dialog may still be on its way when the frame shows, and a window under it ignores
 # the close box: close whatever dialog is up, then ask again, until the game ends (bounded, so a
 # game that ignores the close box fails the test instead of hanging it).

@@ -2,6 +2,7 @@
 // screen by its pixels, and asks a window to close the way a window manager's close box does.
 //   tarvo-xprobe frame <asset folder> <window id>...   prints the id of the window showing it
 //   tarvo-xprobe close <window id>
+//   tarvo-xprobe class <window id>                     prints the window's class (WM_CLASS)
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -10,28 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "render/frame.h"
-#include "support/recording.h"
+#include "install/pictures.h"
 
 // After Qt: Xlib defines macros that clash with names in Qt's headers.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 namespace {
-
-// The part of the first frame that does not depend on the deal: the background and both
-// counters at zero, above the board.
-QImage ExpectedStrip(const QDir& assets) {
-    tarvo::testing::RecordingOutward outward;
-    tarvo::testing::RecordingWaiter waiter;
-    tarvo::Game game(outward, waiter);
-    tarvo::Renderer renderer(game);
-    renderer.SetUpSheets(assets);
-    renderer.ComposeFrame(tarvo::Depth::Full);
-    return renderer.Frame()
-        .copy(0, 0, tarvo::GameParams::ClientWidth, tarvo::GameParams::BoardTop)
-        .convertToFormat(QImage::Format_RGB32);
-}
 
 int IgnoreErrors(Display*, XErrorEvent*) {
     return 0;
@@ -70,28 +56,11 @@ QImage Capture(Display* display, Window window) {
     return result;
 }
 
-bool Contains(const QImage& haystack, const QImage& needle) {
-    for (int top = 0; top + needle.height() <= haystack.height(); ++top) {
-        for (int left = 0; left + needle.width() <= haystack.width(); ++left) {
-            bool same = true;
-            for (int y = 0; same && y < needle.height(); ++y) {
-                for (int x = 0; same && x < needle.width(); ++x) {
-                    same = haystack.pixel(left + x, top + y) == needle.pixel(x, y);
-                }
-            }
-            if (same) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 int FindFrame(Display* display, const QDir& assets, const std::vector<Window>& windows) {
-    const QImage strip = ExpectedStrip(assets);
+    const QImage strip = tarvo::testing::FirstFrameStrip(assets);
     for (Window window : windows) {
         const QImage shot = Capture(display, window);
-        if (!shot.isNull() && Contains(shot, strip)) {
+        if (!shot.isNull() && tarvo::testing::Find(shot, strip)) {
             std::printf("%lu\n", window);
             return EXIT_SUCCESS;
         }
@@ -113,6 +82,18 @@ int Close(Display* display, Window window) {
     return EXIT_SUCCESS;
 }
 
+int PrintClass(Display* display, Window window) {
+    XClassHint hint{};
+    if (XGetClassHint(display, window, &hint) == 0) {
+        std::fprintf(stderr, "the window has no class\n");
+        return EXIT_FAILURE;
+    }
+    std::printf("%s\n", hint.res_class);
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+    return EXIT_SUCCESS;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -120,8 +101,10 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const std::string command = argc > 1 ? argv[1] : "";
-    if (!((command == "frame" && argc > 3) || (command == "close" && argc == 3))) {
-        std::fprintf(stderr, "usage: %s frame <assets> <window>... | close <window>\n", argv[0]);
+    if (!((command == "frame" && argc > 3) ||
+          ((command == "close" || command == "class") && argc == 3))) {
+        std::fprintf(stderr, "usage: %s frame <assets> <window>... | close|class <window>\n",
+                     argv[0]);
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -134,6 +117,8 @@ int main(int argc, char** argv) {
     int result;
     if (command == "close") {
         result = Close(display, std::strtoul(argv[2], nullptr, 10));
+    } else if (command == "class") {
+        result = PrintClass(display, std::strtoul(argv[2], nullptr, 10));
     } else {
         std::vector<Window> windows;
         for (int i = 3; i < argc; ++i) {
