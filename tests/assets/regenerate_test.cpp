@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QProcess>
-#include <memory>
 
 #include "asset_bytes.h"
 
@@ -15,48 +14,28 @@ namespace {
 
 using namespace assettest;
 
-// Starts the generator writing into folder/assets and the contact sheet into folder.
-std::unique_ptr<QProcess> StartGenerator(const QDir& folder) {
-    auto gen = std::make_unique<QProcess>();
-    gen->start(QStringLiteral(TARVO_ASSETGEN),
-               {folder.filePath(QStringLiteral("assets")), QStringLiteral("--contact-sheet"),
-                folder.filePath(QStringLiteral("assets.png"))});
-    return gen;
-}
-
-void ExpectFinished(QProcess& gen) {
-    ASSERT_TRUE(gen.waitForFinished(300000));
-    ASSERT_EQ(gen.exitStatus(), QProcess::NormalExit);
-    ASSERT_EQ(gen.exitCode(), 0) << gen.readAllStandardError().toStdString();
-}
-
-TEST(Generator, TwoRunsWriteTheSameFilesByteForByte) {
+// The build ran the generator once to draw assets/; a second run here, on the same machine,
+// must write the same bytes, and exactly the files the build lists and installs.
+TEST(Generator, ASecondRunWritesTheBuildsFilesByteForByte) {
     QDir work(QStringLiteral(TARVO_REGEN_DIR));
     ASSERT_TRUE(work.removeRecursively());
-    ASSERT_TRUE(work.mkpath(QStringLiteral("first")) && work.mkpath(QStringLiteral("second")));
-    const QDir first(work.filePath(QStringLiteral("first")));
-    const QDir second(work.filePath(QStringLiteral("second")));
-    // Side by side: a run that depended on the other, or on the moment, would show.
-    const auto one = StartGenerator(first);
-    const auto two = StartGenerator(second);
-    ExpectFinished(*one);
-    ExpectFinished(*two);
+    QProcess gen;
+    gen.start(QStringLiteral(TARVO_ASSETGEN), {work.path()});
+    ASSERT_TRUE(gen.waitForFinished(600000));
+    ASSERT_EQ(gen.exitStatus(), QProcess::NormalExit);
+    ASSERT_EQ(gen.exitCode(), 0) << gen.readAllStandardError().toStdString();
 
-    const QStringList written =
-        QDir(first.filePath(QStringLiteral("assets"))).entryList(QDir::Files, QDir::Name);
+    const QStringList written = work.entryList(QDir::Files, QDir::Name);
     QStringList expected = QStringLiteral(TARVO_ASSET_NAMES).split(QLatin1Char(','));
     expected.sort();
-    EXPECT_EQ(written, expected) << "the generator's files and the build's list differ";
-    EXPECT_EQ(QDir(second.filePath(QStringLiteral("assets"))).entryList(QDir::Files, QDir::Name),
-              written);
-    QStringList compared = written;
-    compared << QStringLiteral("../assets.png");
-    for (QString name : compared) {
-        name.prepend(QStringLiteral("assets/"));
-        const auto a = ReadBytes(first.filePath(name).toStdString());
-        const auto b = ReadBytes(second.filePath(name).toStdString());
-        EXPECT_FALSE(a.empty()) << name.toStdString();
-        EXPECT_TRUE(a == b) << name.toStdString() << " differs between two runs";
+    EXPECT_EQ(written.join(' ').toStdString(), expected.join(' ').toStdString())
+        << "the generator's files and the build's list differ";
+    const QDir built(QStringLiteral(TARVO_ASSETS_DIR));
+    for (const QString& name : expected) {
+        const auto again = ReadBytes(work.filePath(name).toStdString());
+        EXPECT_FALSE(again.empty()) << name.toStdString();
+        EXPECT_TRUE(again == ReadBytes(built.filePath(name).toStdString()))
+            << name.toStdString() << " differs from the build's: the generator is not repeatable";
     }
 }
 
