@@ -70,10 +70,10 @@ if [ -f "$game" ]; then
     }
 fi
 
-# Errors and warnings fail; the informational and pedantic tags that remain are explained in
-# lintian-overrides.txt beside this script, and any other fails too.
-lintian -I --pedantic --no-tag-display-limit "$deb" | tee "$out/lintian.txt"
-if grep -v -F -f "$(dirname "$0")/lintian-expected.txt" "$out/lintian.txt" | grep -q .; then
+# Every tag fails the test but those explained in lintian-expected.txt beside this script.
+lintian -I --pedantic --tag-display-limit 0 "$deb" | tee "$out/lintian.txt"
+grep -v -e '^#' -e '^$' "$(dirname "$0")/lintian-expected.txt" >"$out/expected.txt"
+if grep -v -F -f "$out/expected.txt" "$out/lintian.txt" | grep -q .; then
     echo "lintian reports a tag not explained in lintian-expected.txt" >&2
     failed=1
 fi

@@ -11,7 +11,9 @@ git -C "$source" rev-parse --git-dir >/dev/null 2>&1 || {
     echo "skipped: $source is not a git checkout"
     exit 77
 }
-SOURCE_DATE_EPOCH=$(git -C "$source" log -1 --format=%ct)
+# The same commit for both, even if another is made while they build.
+commit=$(git -C "$source" rev-parse HEAD)
+SOURCE_DATE_EPOCH=$(git -C "$source" log -1 --format=%ct "$commit")
 export SOURCE_DATE_EPOCH
 # Each object compiled afresh: a cache would hand the second build the first one's objects.
 unset CMAKE_CXX_COMPILER_LAUNCHER CCACHE_BASEDIR
@@ -24,6 +26,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 for tree in one second/clone; do
     clone=$work/$tree/tarvo
     git clone -q --no-hardlinks "$source" "$clone"
+    git -C "$clone" checkout -q "$commit"
     cmake -S "$clone" -B "$clone/build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
         -DTARVO_BUILD_TESTS=OFF >"$work/$(basename "$tree").configure.log"
     cmake --build "$clone/build" -j"$jobs" >"$work/$(basename "$tree").build.log"
