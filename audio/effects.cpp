@@ -24,13 +24,21 @@ constexpr std::array<const char*, Effect::Count> EffectFiles = {
 }  // namespace
 
 EffectsPlayer::EffectsPlayer(std::filesystem::path assetDir) : assetDir_(std::move(assetDir)) {
-    Mix_AllocateChannels(EffectChannel + 1);
+    Attach();
 }
 
 EffectsPlayer::~EffectsPlayer() {
-    Mix_HaltChannel(EffectChannel);
+    if (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0) {
+        Mix_HaltChannel(EffectChannel);
+    }
     for (Slot& slot : slots_) {
         Mix_FreeChunk(slot.chunk);
+    }
+}
+
+void EffectsPlayer::Attach() {
+    if (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0) {
+        Mix_AllocateChannels(EffectChannel + 1);
     }
 }
 
@@ -39,7 +47,7 @@ const char* EffectsPlayer::FileName(int id) {
 }
 
 void EffectsPlayer::PlayEffect(int id) {
-    if (!soundOn_ || FileName(id) == nullptr) {
+    if (!Plays(id)) {
         return;
     }
     Slot& slot = slots_[id];

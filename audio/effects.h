@@ -1,5 +1,5 @@
 // Short sound effects: the effect table, the "Sound on" switch and one channel on which a new
-// effect cuts off the one still playing. Needs an open AudioDevice.
+// effect cuts off the one still playing. Needs an open AudioDevice to play.
 #pragma once
 
 #include <array>
@@ -22,6 +22,11 @@ public:
     // Starts the effect and returns at once; unknown ids and a switched-off sound do nothing.
     // A missing or broken file is reported once on stderr and then stays silent.
     void PlayEffect(int id);
+
+    // The effect would sound now: the switch is on and the id is one of the table's.
+    bool Plays(int id) const { return soundOn_ && FileName(id) != nullptr; }
+    // Takes the mixer's channel for effects; again after every opening of the device.
+    void Attach();
 
     bool SoundOn() const { return soundOn_; }
     void SetSoundOn(bool on) { soundOn_ = on; }
