@@ -4,6 +4,7 @@
 
 #include <array>
 #include <filesystem>
+#include <vector>
 
 #include "engine/game.h"
 
@@ -39,8 +40,14 @@ private:
         bool tried = false;
     };
 
+    // A copy of the effect behind a short silence, for the first effect after an opening.
+    Mix_Chunk* LedIn(Mix_Chunk* effect);
+
     std::filesystem::path assetDir_;
     std::array<Slot, Effect::Count> slots_{};
+    Mix_Chunk* ledIn_ = nullptr;
+    std::vector<unsigned char> ledInSamples_;
+    bool leadIn_ = true;
     bool soundOn_ = true;
 };
 
