@@ -19,7 +19,9 @@ GameAudio::GameAudio(std::filesystem::path assetDir, std::chrono::milliseconds q
       quietTime_(quietTime),
       effects_(assetDir_),
       player_(device_.SoundFont()),
-      watcher_([this] { WatchForQuiet(); }) {}
+      output_(device_.IsOpen() ? Output::Open : Output::Closed),
+      driver_(device_.Driver()),
+      thread_([this] { Run(); }) {}
 
 GameAudio::~GameAudio() {
     {
@@ -27,7 +29,7 @@ GameAudio::~GameAudio() {
         stopping_ = true;
     }
     wake_.notify_all();
-    watcher_.join();
+    thread_.join();
 }
 
 std::string GameAudio::OpenDefaultTune() {
@@ -40,7 +42,7 @@ std::string GameAudio::OpenDefaultTune() {
         std::fprintf(stderr, "tarvo: %s\n", error.what());
         failure = std::string("cannot open ") + DefaultTune;
     }
-    if (!device_.HasOutput()) {
+    if (driver_.empty() || driver_ == AudioDevice::SilentDriver) {
         failure = "no audio device";
     } else if (device_.SoundFont().empty()) {
         failure = "no soundfont";
@@ -53,17 +55,31 @@ void GameAudio::PlayEffect(int id) {
     if (!effects_.Plays(id)) {
         return;
     }
-    Wake();
-    effects_.PlayEffect(id);
+    if (output_ == Output::Open) {
+        effects_.PlayEffect(id);
+    } else {
+        waitingEffect_ = id;
+        Want();
+    }
     Touched();
+}
+
+bool GameAudio::SoundOn() const {
+    const std::lock_guard lock(mutex_);
+    return effects_.SoundOn();
+}
+
+void GameAudio::SetSoundOn(bool on) {
+    const std::lock_guard lock(mutex_);
+    effects_.SetSoundOn(on);
 }
 
 void GameAudio::SetMusicOn(bool on) {
     const std::lock_guard lock(mutex_);
     musicOn_ = on;
     if (on) {
-        WakeForTune();
         player_.Play();
+        WantForTune();
     } else {
         player_.Pause();
     }
@@ -74,8 +90,8 @@ void GameAudio::RestartMusic() {
     const std::lock_guard lock(mutex_);
     player_.Rewind();
     if (musicOn_) {
-        WakeForTune();
         player_.Play();
+        WantForTune();
     }
     Touched();
 }
@@ -89,8 +105,8 @@ void GameAudio::StopMusic() {
 void GameAudio::CheckMusic() {
     const std::lock_guard lock(mutex_);
     if (musicOn_ && player_.Mode() == MPlayerMode::Stopped) {
-        WakeForTune();
         player_.Play();
+        WantForTune();
         Touched();
     }
 }
@@ -98,27 +114,31 @@ void GameAudio::CheckMusic() {
 void GameAudio::ChooseMusic(const std::filesystem::path& file) {
     const std::lock_guard lock(mutex_);
     player_.Open(file);
-    Wake();
     player_.Play();
+    WantForTune();
     Touched();
 }
 
-void GameAudio::WakeForTune() {
-    // With no tune there is nothing to open the output for.
-    if (player_.Mode() != MPlayerMode::NotReady) {
-        Wake();
-    }
+std::string GameAudio::Driver() const {
+    const std::lock_guard lock(mutex_);
+    return driver_;
 }
 
 bool GameAudio::OutputOpen() const {
     const std::lock_guard lock(mutex_);
-    return device_.IsOpen();
+    return output_ == Output::Open;
 }
 
-void GameAudio::Wake() {
-    if (!device_.IsOpen() && device_.Open()) {
-        effects_.Attach();
-        player_.Attach();
+void GameAudio::Want() {
+    if (output_ != Output::Open) {
+        wanted_ = true;
+    }
+}
+
+void GameAudio::WantForTune() {
+    // A tune that cannot play (none open, or played out with no rewind) needs no output.
+    if (player_.Mode() == MPlayerMode::Playing) {
+        Want();
     }
 }
 
@@ -131,10 +151,29 @@ bool GameAudio::Sounding() const {
     return Mix_Playing(-1) > 0 || player_.Mode() == MPlayerMode::Playing;
 }
 
-void GameAudio::WatchForQuiet() {
+void GameAudio::Run() {
     std::unique_lock lock(mutex_);
     while (!stopping_) {
-        if (!device_.IsOpen()) {
+        if (wanted_ && output_ == Output::Closed) {
+            wanted_ = false;
+            output_ = Output::Opening;
+            lock.unlock();
+            const bool opened = device_.Open();
+            lock.lock();
+            output_ = opened ? Output::Open : Output::Closed;
+            if (opened) {
+                driver_ = device_.Driver();
+                effects_.Attach();
+                player_.Attach();
+                if (waitingEffect_ >= 0) {
+                    effects_.PlayEffect(waitingEffect_);
+                }
+            }
+            waitingEffect_ = -1;
+            quietSince_ = Clock::now();
+            continue;
+        }
+        if (output_ != Output::Open) {
             wake_.wait(lock);
             continue;
         }
@@ -142,7 +181,11 @@ void GameAudio::WatchForQuiet() {
         if (Sounding()) {
             quietSince_ = now;
         } else if (now - quietSince_ >= quietTime_) {
+            output_ = Output::Closing;
+            lock.unlock();
             device_.Close();
+            lock.lock();
+            output_ = Output::Closed;
             continue;
         }
         wake_.wait_until(lock, std::min(now + SoundingCheck, quietSince_ + quietTime_));

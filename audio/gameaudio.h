@@ -2,8 +2,9 @@
 // tune and the two switches. The game never needs its sound, so nothing here fails the game:
 // only a tune the player picks can be refused.
 //
-// The output is open only while something sounds: a watcher closes it after a quiet time, and
-// the next effect or tune opens it again, so a silent game costs the sound server nothing.
+// The output is open only while something sounds. A thread of its own opens it for the next
+// effect or tune and closes it after a quiet time, so a silent game costs the sound server
+// nothing and the window never waits for the server.
 #pragma once
 
 #include <chrono>
@@ -38,9 +39,11 @@ public:
     // status text to show when music is unavailable, or an empty text.
     std::string OpenDefaultTune();
 
+    // Starts the effect and returns at once; while the output opens, the last one asked for
+    // waits for it.
     void PlayEffect(int id);
-    bool SoundOn() const { return effects_.SoundOn(); }
-    void SetSoundOn(bool on) { effects_.SetSoundOn(on); }
+    bool SoundOn() const;
+    void SetSoundOn(bool on);
 
     bool MusicOn() const { return musicOn_; }
     // Switched on, the tune plays from where it stands; switched off, it pauses.
@@ -56,34 +59,41 @@ public:
     // when it cannot be played; the tune playing before goes on.
     void ChooseMusic(const std::filesystem::path& file);
 
-    const AudioDevice& Device() const { return device_; }
+    // SDL's audio driver at the last opening: "dummy" when no output could be opened.
+    std::string Driver() const;
     const MPlayer& Player() const { return player_; }
     // The output is open now (it holds a stream on a sound server).
     bool OutputOpen() const;
 
 private:
     using Clock = std::chrono::steady_clock;
+    enum class Output { Closed, Opening, Open, Closing };
 
-    // Opens the output for a sound about to start. Called with the lock held.
-    void Wake();
-    void WakeForTune();
+    // A sound just asked for needs the output. Called with the lock held.
+    void Want();
+    void WantForTune();
     // A call just made may have started or stopped a sound: the quiet time starts over.
     void Touched();
     bool Sounding() const;
-    void WatchForQuiet();
+    void Run();
 
     std::filesystem::path assetDir_;
     const std::chrono::milliseconds quietTime_;
-    // Serialises the game's calls with the watcher, which closes the output from its thread.
-    mutable std::mutex mutex_;
-    std::condition_variable wake_;
-    Clock::time_point quietSince_ = Clock::now();
-    bool stopping_ = false;
     AudioDevice device_;
     EffectsPlayer effects_;
     MPlayer player_;
     bool musicOn_ = true;
-    std::thread watcher_;
+    // Serialises the game's calls with the output's thread. The thread opens and closes the
+    // output without it, so the game's calls never wait for the sound server.
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    Clock::time_point quietSince_ = Clock::now();
+    Output output_;
+    std::string driver_;
+    bool wanted_ = false;
+    int waitingEffect_ = -1;
+    bool stopping_ = false;
+    std::thread thread_;
 };
 
 }  // namespace tarvo

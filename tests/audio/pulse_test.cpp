@@ -111,7 +111,7 @@ protected:
 
     std::unique_ptr<GameAudio> Start(std::chrono::milliseconds quiet) {
         auto audio = std::make_unique<GameAudio>(folder_, quiet);
-        EXPECT_EQ(audio->Device().Driver(), "pulseaudio");
+        EXPECT_EQ(audio->Driver(), "pulseaudio");
         return audio;
     }
 
@@ -134,22 +134,23 @@ TEST_F(PulseTest, TheStreamLivesOnlyWhileSomethingSounds) {
     ASSERT_TRUE(WaitFor([] { return Streams() == 0; }));
     EXPECT_FALSE(audio->OutputOpen());
 
-    const auto played = std::chrono::steady_clock::now();
+    // The output opens on a thread of its own: the stream comes soon after the call.
     audio->PlayEffect(Effect::Error);
-    EXPECT_EQ(Streams(), 1);
+    ASSERT_TRUE(WaitFor([] { return Streams() == 1; }));
+    const auto played = std::chrono::steady_clock::now();
     ASSERT_TRUE(WaitFor([] { return Streams() == 0; }));
     // Not before the effect had time to be heard whole.
     EXPECT_GE(std::chrono::steady_clock::now() - played, 1500ms);
 
     audio->RestartMusic();
     ASSERT_EQ(audio->Player().Mode(), MPlayerMode::Playing);
-    EXPECT_EQ(Streams(), 1);
+    EXPECT_TRUE(WaitFor([] { return Streams() == 1; }));
     // Music off pauses the tune: the stream goes, and the tune keeps its place.
     audio->SetMusicOn(false);
     ASSERT_TRUE(WaitFor([] { return Streams() == 0; }));
     EXPECT_EQ(audio->Player().Mode(), MPlayerMode::Paused);
     audio->SetMusicOn(true);
-    EXPECT_EQ(Streams(), 1);
+    EXPECT_TRUE(WaitFor([] { return Streams() == 1; }));
     EXPECT_EQ(audio->Player().Mode(), MPlayerMode::Playing);
     // While it plays, the stream stays through several quiet times.
     const auto resumed = std::chrono::steady_clock::now();
@@ -178,7 +179,6 @@ TEST_F(PulseTest, AnEffectAfterAQuietSpellIsHeard) {
     ASSERT_TRUE(WaitFor([&] { return LevelsOf(recording).size() > Frames(0.1); }))
         << "nothing recorded";
     audio->PlayEffect(Effect::Point);
-    EXPECT_EQ(Streams(), 1);
     long heard = 0;
     ASSERT_TRUE(WaitFor([&] {
         const auto levels = LevelsOf(recording);
