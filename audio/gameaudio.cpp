@@ -1,5 +1,6 @@
 #include "audio/gameaudio.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <cstdio>
@@ -20,8 +21,18 @@ GameAudio::GameAudio(std::filesystem::path assetDir, std::chrono::milliseconds q
       effects_(assetDir_),
       player_(device_.SoundFont()),
       output_(device_.IsOpen() ? Output::Open : Output::Closed),
-      driver_(device_.Driver()),
-      thread_([this] { Run(); }) {}
+      driver_(device_.Driver()) {
+    thread_ = SDL_CreateThread(
+        [](void* self) {
+            static_cast<GameAudio*>(self)->Run();
+            return 0;
+        },
+        "tarvo audio", this);
+    if (thread_ == nullptr) {
+        // The output then stays as it is: open, or silent.
+        std::fprintf(stderr, "tarvo: no audio thread (%s)\n", SDL_GetError());
+    }
+}
 
 GameAudio::~GameAudio() {
     {
@@ -29,7 +40,7 @@ GameAudio::~GameAudio() {
         stopping_ = true;
     }
     wake_.notify_all();
-    thread_.join();
+    SDL_WaitThread(thread_, nullptr);
 }
 
 std::string GameAudio::OpenDefaultTune() {

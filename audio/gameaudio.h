@@ -12,11 +12,12 @@
 #include <filesystem>
 #include <mutex>
 #include <string>
-#include <thread>
 
 #include "audio/device.h"
 #include "audio/effects.h"
 #include "audio/mplayer.h"
+
+struct SDL_Thread;
 
 namespace tarvo {
 
@@ -93,7 +94,9 @@ private:
     bool wanted_ = false;
     int waitingEffect_ = -1;
     bool stopping_ = false;
-    std::thread thread_;
+    // SDL's thread rather than the standard one: SDL keeps per-thread data for each thread that
+    // calls it, and frees it only for threads of its own.
+    SDL_Thread* thread_ = nullptr;
 };
 
 }  // namespace tarvo

@@ -58,7 +58,7 @@ public:
     Monitor() {
         pipe_ = ::popen(
             "exec parec --device=null.monitor --raw --format=s16le --rate=44100 --channels=2 "
-            "--latency-msec=5",
+            "--latency-msec=5 2>/dev/null",
             "r");
         thread_ = std::thread([this] { Read(); });
     }

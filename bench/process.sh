@@ -73,7 +73,15 @@ idle() {
     sleep 5
     # Close the About dialog, as a player would.
     xdotool key Return >/dev/null 2>&1 || true
-    [ "$keys" != - ] && { sleep 1; xdotool key $keys >/dev/null 2>&1 || true; }
+    if [ "$keys" != - ]; then
+        sleep 1
+        # With no window manager the keys reach the window only once it has the focus.
+        xdotool windowfocus --sync "$(xdotool search --pid "$pid" --onlyvisible | tail -1)"
+        for key in $keys; do
+            sleep 0.5
+            xdotool key "$key"
+        done
+    fi
     # Past the quiet time after the last sound.
     sleep 8
     local g0 s0 g1 s1 n
