@@ -10,7 +10,7 @@ namespace tarvo {
 
 namespace {
 
-// While something sounds, how often the watcher looks whether it has ended.
+// While something sounds, how often the output's thread looks whether it has ended.
 constexpr std::chrono::milliseconds SoundingCheck{250};
 
 }  // namespace
