@@ -3,18 +3,22 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#ifdef TARVO_HAVE_ALSA
+#include <alsa/asoundlib.h>
+#endif
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "audio/synthlog.h"
+
 namespace tarvo {
 
 namespace {
 
-constexpr int SampleRate = 44100;
-constexpr int OutputChannels = 2;
 constexpr int ChunkFrames = 1024;
 
 // The synth reports its soundfont whether or not the file is there, and a missing one only
@@ -39,42 +43,66 @@ std::string FindSoundFont() {
     return {};
 }
 
+#ifdef TARVO_HAVE_ALSA
+void IgnoreAlsa(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
 }  // namespace
 
 AudioDevice::AudioDevice() {
     // Ctrl+C and SIGTERM must still end the game: SDL would turn them into events nobody reads.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+#ifdef TARVO_HAVE_ALSA
+    // With no sound card, SDL's probe of ALSA prints a screenful at every opening; our own
+    // notice says what matters, once.
+    snd_lib_error_set_handler(IgnoreAlsa);
+#endif
+    InstallSynthLog();
+    Open();
+    // Each tune loads the soundfont: the small General MIDI set takes tens of milliseconds, a
+    // large one installed as the system default takes seconds.
+    std::error_code error;
+    if (std::filesystem::is_regular_file(PreferredSoundFont, error)) {
+        Mix_SetSoundFonts(PreferredSoundFont);
+    }
+    soundFont_ = FindSoundFont();
+}
+
+AudioDevice::~AudioDevice() {
+    Close();
+}
+
+bool AudioDevice::Open() {
+    if (open_) {
+        return true;
+    }
     if (!TryOpen()) {
         // No sound card: go on with the silent driver, whatever the environment asked for.
-        std::fprintf(stderr, "tarvo: no audio output (%s); playing silently\n", SDL_GetError());
+        if (!warned_) {
+            std::fprintf(stderr, "tarvo: no audio output (%s); playing silently\n", SDL_GetError());
+        }
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, SilentDriver, SDL_HINT_OVERRIDE);
-        if (!TryOpen()) {
+        if (!TryOpen() && !warned_) {
             std::fprintf(stderr, "tarvo: cannot open the silent audio driver (%s)\n",
                          SDL_GetError());
         }
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+        warned_ = true;
     }
     if (open_) {
-        // Every rewind reloads the soundfont with the tune. The small General MIDI set takes
-        // tens of milliseconds; a large one installed as the system default takes seconds,
-        // and the game would freeze at each new game.
-        std::error_code error;
-        if (std::filesystem::is_regular_file(PreferredSoundFont, error)) {
-            Mix_SetSoundFonts(PreferredSoundFont);
-        }
         const char* driver = SDL_GetCurrentAudioDriver();
         driver_ = driver != nullptr ? driver : "";
-        soundFont_ = FindSoundFont();
     }
+    return open_;
 }
 
-AudioDevice::~AudioDevice() {
+void AudioDevice::Close() {
     if (open_) {
         Mix_HaltChannel(-1);
-        Mix_HaltMusic();
         Mix_CloseAudio();
-        Mix_Quit();
+        // Quitting the driver too lets the next opening find a sound server that came since.
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        open_ = false;
     }
 }
 
@@ -82,11 +110,9 @@ bool AudioDevice::TryOpen() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return false;
     }
-    Mix_Init(MIX_INIT_MID);
-    if (Mix_OpenAudio(SampleRate, AUDIO_S16SYS, OutputChannels, ChunkFrames) != 0) {
+    if (Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, Channels, ChunkFrames, nullptr, 0) != 0) {
         // Keep the error text for the caller's message: quitting may overwrite it.
         std::string error = SDL_GetError();
-        Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         SDL_SetError("%s", error.c_str());
         return false;

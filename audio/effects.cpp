@@ -4,6 +4,9 @@
 #include <SDL_mixer.h>
 
 #include <cstdio>
+#include <utility>
+
+#include "audio/device.h"
 
 #include "persist/regularfile.h"
 
@@ -17,6 +20,11 @@ constexpr int EffectChannel = 0;
 // A short effect is a few hundred kilobytes; anything far larger is no effect of ours.
 constexpr std::size_t MaxEffectBytes = 16 * 1024 * 1024;
 
+// A new stream on a sound server can lose its first few milliseconds while it starts, so the
+// first effect after each opening of the output starts after this much silence.
+constexpr int LeadInFrames = 1024;
+constexpr int BytesPerFrame = 2 * AudioDevice::Channels;
+
 constexpr std::array<const char*, Effect::Count> EffectFiles = {
     "error.wav", "click.wav", "point.wav", "newgame.wav", "record.wav", "gameover.wav", "about.wav",
 };
@@ -24,14 +32,34 @@ constexpr std::array<const char*, Effect::Count> EffectFiles = {
 }  // namespace
 
 EffectsPlayer::EffectsPlayer(std::filesystem::path assetDir) : assetDir_(std::move(assetDir)) {
-    Mix_AllocateChannels(EffectChannel + 1);
+    Attach();
 }
 
 EffectsPlayer::~EffectsPlayer() {
-    Mix_HaltChannel(EffectChannel);
+    if (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0) {
+        Mix_HaltChannel(EffectChannel);
+    }
+    Mix_FreeChunk(ledIn_);
     for (Slot& slot : slots_) {
         Mix_FreeChunk(slot.chunk);
     }
+}
+
+void EffectsPlayer::Attach() {
+    if (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0) {
+        Mix_AllocateChannels(EffectChannel + 1);
+    }
+    leadIn_ = true;
+}
+
+Mix_Chunk* EffectsPlayer::LedIn(Mix_Chunk* effect) {
+    // Freed first: the mixer stops it if it still plays, before its samples go.
+    Mix_FreeChunk(ledIn_);
+    ledIn_ = nullptr;
+    ledInSamples_.assign(LeadInFrames * BytesPerFrame, 0);
+    ledInSamples_.insert(ledInSamples_.end(), effect->abuf, effect->abuf + effect->alen);
+    ledIn_ = Mix_QuickLoad_RAW(ledInSamples_.data(), static_cast<Uint32>(ledInSamples_.size()));
+    return ledIn_ != nullptr ? ledIn_ : effect;
 }
 
 const char* EffectsPlayer::FileName(int id) {
@@ -39,7 +67,7 @@ const char* EffectsPlayer::FileName(int id) {
 }
 
 void EffectsPlayer::PlayEffect(int id) {
-    if (!soundOn_ || FileName(id) == nullptr) {
+    if (!Plays(id)) {
         return;
     }
     Slot& slot = slots_[id];
@@ -64,7 +92,8 @@ void EffectsPlayer::PlayEffect(int id) {
         }
     }
     if (slot.chunk != nullptr) {
-        Mix_PlayChannel(EffectChannel, slot.chunk, 0);
+        Mix_PlayChannel(EffectChannel,
+                        std::exchange(leadIn_, false) ? LedIn(slot.chunk) : slot.chunk, 0);
     }
 }
 

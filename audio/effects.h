@@ -1,9 +1,10 @@
 // Short sound effects: the effect table, the "Sound on" switch and one channel on which a new
-// effect cuts off the one still playing. Needs an open AudioDevice.
+// effect cuts off the one still playing. Needs an open AudioDevice to play.
 #pragma once
 
 #include <array>
 #include <filesystem>
+#include <vector>
 
 #include "engine/game.h"
 
@@ -23,6 +24,11 @@ public:
     // A missing or broken file is reported once on stderr and then stays silent.
     void PlayEffect(int id);
 
+    // The effect would sound now: the switch is on and the id is one of the table's.
+    bool Plays(int id) const { return soundOn_ && FileName(id) != nullptr; }
+    // Takes the mixer's channel for effects; again after every opening of the device.
+    void Attach();
+
     bool SoundOn() const { return soundOn_; }
     void SetSoundOn(bool on) { soundOn_ = on; }
 
@@ -34,8 +40,14 @@ private:
         bool tried = false;
     };
 
+    // A copy of the effect behind a short silence, for the first effect after an opening.
+    Mix_Chunk* LedIn(Mix_Chunk* effect);
+
     std::filesystem::path assetDir_;
     std::array<Slot, Effect::Count> slots_{};
+    Mix_Chunk* ledIn_ = nullptr;
+    std::vector<unsigned char> ledInSamples_;
+    bool leadIn_ = true;
     bool soundOn_ = true;
 };
 

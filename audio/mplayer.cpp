@@ -5,11 +5,12 @@
 
 #include <fluidsynth.h>
 
-#include <atomic>
 #include <cstdio>
 #include <stdexcept>
 
+#include "audio/device.h"
 #include "audio/midicheck.h"
+#include "audio/synthlog.h"
 #include "persist/regularfile.h"
 
 namespace tarvo {
@@ -20,44 +21,68 @@ namespace {
     throw std::runtime_error("Cannot open music file \"" + file.string() + "\": " + why);
 }
 
-// The synth logs from the audio thread, and a hostile tune can make it warn thousands of times
-// a second. A few lines per tune say what went wrong; the rest are counted and dropped.
-constexpr int MaxSynthLines = 3;
-std::atomic<int> synthLines{0};
-
-void BoundedSynthLog(int, const char* message, void*) {
-    const int line = synthLines.fetch_add(1, std::memory_order_relaxed);
-    if (line < MaxSynthLines) {
-        std::fprintf(stderr, "tarvo: synthesiser: %s\n", message);
-    } else if (line == MaxSynthLines) {
-        std::fprintf(stderr, "tarvo: synthesiser: further messages about this tune left out\n");
-    } else {
-        synthLines.store(MaxSynthLines + 1, std::memory_order_relaxed);  // never wraps
-    }
-}
-
-// A fresh allowance of log lines for each tune loaded.
-void StartSynthLog() {
-    for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO}) {
-        fluid_set_log_function(level, BoundedSynthLog, nullptr);
-    }
-    fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
-    synthLines.store(0, std::memory_order_relaxed);
-}
-
-Mix_Music* LoadMidi(const std::vector<char>& bytes) {
-    StartSynthLog();
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (source == nullptr) {
-        return nullptr;
-    }
-    return Mix_LoadMUSType_RW(source, MUS_MID, 1);
-}
+// The mixer's stream: 16-bit stereo, left and right interleaved.
+constexpr int BytesPerFrame = 4;
 
 }  // namespace
 
+// The synthesiser with its soundfont, and a sequencer over one copy of the tune. The synth
+// outlives rewinds, so the soundfont is read once a tune.
+struct MPlayer::Synth {
+    fluid_settings_t* settings = new_fluid_settings();
+    fluid_synth_t* synth = nullptr;
+    fluid_player_t* player = nullptr;
+
+    Synth() = default;
+    Synth(const Synth&) = delete;
+    Synth& operator=(const Synth&) = delete;
+    ~Synth() {
+        if (player != nullptr) {
+            delete_fluid_player(player);
+        }
+        if (synth != nullptr) {
+            delete_fluid_synth(synth);
+        }
+        delete_fluid_settings(settings);
+    }
+
+    // A sequencer at the tune's start, silencing whatever the last one left sounding.
+    bool NewPlayer(const std::vector<char>& bytes) {
+        if (player != nullptr) {
+            delete_fluid_player(player);
+            fluid_synth_system_reset(synth);
+        }
+        RenewSynthLog();
+        player = new_fluid_player(synth);
+        return player != nullptr &&
+               fluid_player_add_mem(player, bytes.data(), bytes.size()) == FLUID_OK;
+    }
+};
+
+MPlayer::MPlayer(std::string soundFont) : soundFont_(std::move(soundFont)) {
+    Attach();
+}
+
 MPlayer::~MPlayer() {
-    Mix_FreeMusic(music_);
+    // Waits for the audio thread to leave Render.
+    if (Mix_GetMusicHookData() == this) {
+        Mix_HookMusic(nullptr, nullptr);
+    }
+}
+
+void MPlayer::Attach() {
+    Mix_HookMusic(Render, this);
+}
+
+void MPlayer::Render(void* self, unsigned char* stream, int bytes) {
+    auto& player = *static_cast<MPlayer*>(self);
+    const std::lock_guard lock(player.mutex_);
+    // The mixer hands a silent stream; only a tune under way writes into it, so a paused one
+    // stays exactly where it was.
+    if (player.state_ == State::Started && !player.Ended()) {
+        fluid_synth_write_s16(player.synth_->synth, bytes / BytesPerFrame, stream, 0, 2, stream, 1,
+                              2);
+    }
 }
 
 void MPlayer::Open(const std::filesystem::path& file) {
@@ -70,33 +95,46 @@ void MPlayer::Open(const std::filesystem::path& file) {
     if (const auto wrong = CheckTune(bytes)) {
         Fail(file, *wrong);
     }
-    Mix_Music* music = LoadMidi(bytes);
-    if (music == nullptr) {
-        Fail(file, SDL_GetError());
+    if (soundFont_.empty()) {
+        Fail(file, "no MIDI soundfont is installed");
     }
-    // Only a tune that loaded replaces the one playing.
-    Mix_FreeMusic(music_);
-    music_ = music;
+    auto synth = std::make_unique<Synth>();
+    fluid_settings_setnum(synth->settings, "synth.sample-rate", AudioDevice::SampleRate);
+    synth->synth = new_fluid_synth(synth->settings);
+    if (synth->synth == nullptr) {
+        Fail(file, "the synthesiser cannot start");
+    }
+    if (fluid_synth_sfload(synth->synth, soundFont_.c_str(), 1) == FLUID_FAILED) {
+        Fail(file, "cannot load the soundfont " + soundFont_);
+    }
+    // The synth's own default is a fifth of full scale: too quiet beside the effects.
+    fluid_synth_set_gain(synth->synth, 1.0F);
+    if (!synth->NewPlayer(bytes)) {
+        Fail(file, "the synthesiser refuses it");
+    }
+    {
+        // Only a tune that loaded replaces the one playing; the old synth goes after the lock.
+        const std::lock_guard lock(mutex_);
+        synth_.swap(synth);
+        state_ = State::AtStart;
+    }
     bytes_ = std::move(bytes);
     fileName_ = file;
-    state_ = State::AtStart;
 }
 
 bool MPlayer::Ended() const {
-    return Mix_PlayingMusic() == 0;
+    return fluid_player_get_status(synth_->player) == FLUID_PLAYER_DONE;
 }
 
 void MPlayer::Reload() {
-    // Free first: the old synth holds the soundfont too.
-    Mix_FreeMusic(music_);
-    music_ = LoadMidi(bytes_);
-    state_ = music_ != nullptr ? State::AtStart : State::Closed;
-    if (music_ == nullptr) {
-        std::fprintf(stderr, "tarvo: cannot reload %s: %s\n", fileName_.c_str(), SDL_GetError());
+    state_ = synth_->NewPlayer(bytes_) ? State::AtStart : State::Closed;
+    if (state_ == State::Closed) {
+        std::fprintf(stderr, "tarvo: cannot reload %s\n", fileName_.c_str());
     }
 }
 
 void MPlayer::Play() {
+    const std::lock_guard lock(mutex_);
     if (state_ == State::Closed) {
         return;
     }
@@ -110,34 +148,25 @@ void MPlayer::Play() {
         }
     }
     if (state_ == State::AtStart) {
-        // Like a media device, a failed play request is not the caller's error.
-        if (Mix_PlayMusic(music_, 0) != 0) {
-            std::fprintf(stderr, "tarvo: cannot play %s: %s\n", fileName_.c_str(), SDL_GetError());
-        }
-    } else if (state_ != State::Started) {
-        Mix_ResumeMusic();
+        fluid_player_play(synth_->player);
     }
     state_ = State::Started;
 }
 
 void MPlayer::Stop() {
-    if (state_ == State::Started && !Ended()) {
-        // Pausing the stream keeps the synth where it is; halting would lose the position.
-        Mix_PauseMusic();
-        state_ = State::Held;
-    } else if (state_ == State::Paused) {
+    const std::lock_guard lock(mutex_);
+    if ((state_ == State::Started && !Ended()) || state_ == State::Paused) {
         state_ = State::Held;
     }
 }
 
 void MPlayer::Pause() {
-    switch (Mode()) {
+    const std::lock_guard lock(mutex_);
+    switch (ModeLocked()) {
         case MPlayerMode::Playing:
-            Mix_PauseMusic();
             state_ = State::Paused;
             break;
         case MPlayerMode::Paused:
-            Mix_ResumeMusic();
             state_ = State::Started;
             break;
         default:
@@ -146,14 +175,19 @@ void MPlayer::Pause() {
 }
 
 void MPlayer::Rewind() {
-    // A tune not yet played is at its start already; reloading it would load the soundfont
-    // again for nothing, which is most of a start-up's cost.
+    const std::lock_guard lock(mutex_);
+    // A tune not yet played is at its start already.
     if (state_ != State::Closed && state_ != State::AtStart) {
         Reload();
     }
 }
 
 MPlayerMode MPlayer::Mode() const {
+    const std::lock_guard lock(mutex_);
+    return ModeLocked();
+}
+
+MPlayerMode MPlayer::ModeLocked() const {
     switch (state_) {
         case State::Closed:
             return MPlayerMode::NotReady;

@@ -1,5 +1,6 @@
 // The floor of the game's stack: a bare Qt window of the game's size that also opens the mixer
 // and loads the tune, and quits after its first paint. The game's start is measured against it.
+// With --idle it opens no audio and stays until ended: the floor of the game's idle cost.
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -13,17 +14,21 @@ namespace {
 
 constexpr const char* SoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
-class FirstPaintQuits : public QWidget {
+class FloorWindow : public QWidget {
+public:
+    // quitOnPaint: quit after the first paint, for the start's floor.
+    explicit FloorWindow(bool quitOnPaint) : quitOnPaint_(quitOnPaint) {}
+
 protected:
     void paintEvent(QPaintEvent*) override {
-        if (!painted_) {
-            painted_ = true;
+        if (quitOnPaint_) {
+            quitOnPaint_ = false;
             QTimer::singleShot(0, qApp, &QApplication::quit);
         }
     }
 
 private:
-    bool painted_ = false;
+    bool quitOnPaint_;
 };
 
 bool OpenMixer() {
@@ -43,6 +48,12 @@ bool OpenMixer() {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    if (argc > 1 && QString::fromLatin1(argv[1]) == QStringLiteral("--idle")) {
+        FloorWindow window(false);
+        window.setFixedSize(305, 360);
+        window.show();
+        return QApplication::exec();
+    }
     // The soundfont the game prefers, so both load the same synth.
     if (QFile::exists(QString::fromLatin1(SoundFont))) {
         Mix_SetSoundFonts(SoundFont);
@@ -60,7 +71,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "floor: no tune: %s\n", Mix_GetError());
         return 1;
     }
-    FirstPaintQuits window;
+    FloorWindow window(true);
     window.setFixedSize(305, 360);
     window.show();
     const int status = QApplication::exec();

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Whole-process figures under one Xvfb: wall time and peak resident memory of the stack's floor
 # (tarvo_floor) and of the game's start up to the About dialog's first paint (tarvo_start),
-# alternating, then the game's CPU use while idle, with and without its music.
-# Usage: bench/process.sh [build-dir] [runs]   (build with -DTARVO_BUILD_BENCH=ON, Release)
-# IDLE=0 skips the two idle minutes. QT_SCALE_FACTOR=2 measures both on a screen of scale 2,
+# alternating, then the CPU use of the game and of a real sound server while the game is idle,
+# with music on, switched off, and with no tune, against a bare window.
+# Usage: bench/process.sh [build-dir] [runs]   (build with -DTARVO_BUILD_BENCH=ON, Release;
+# runs=0 skips the start figures)
+# IDLE=0 skips the idle minutes (IDLE_SECONDS each, 60 by default), which need pulseaudio and
+# pulseaudio-utils. QT_SCALE_FACTOR=2 measures both on a screen of scale 2,
 # where the game loads its @2x pictures.
 set -euo pipefail
 build=$(realpath "${1:-$(dirname "$0")/../build-bench}")
@@ -22,40 +25,81 @@ measure() {
 }
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
 
-floorT=() floorM=() floorC=() startT=() startM=() startC=()
-for _ in $(seq "$runs"); do
-    read -r t m c < <(measure "$build/bench/tarvo_floor"); floorT+=("$t"); floorM+=("$m"); floorC+=("$c")
-    read -r t m c < <(cd "$build/assets" && measure "$build/bench/tarvo_start")
-    startT+=("$t"); startM+=("$m"); startC+=("$c")
-done
-ft=$(printf '%s\n' "${floorT[@]}" | median); fm=$(printf '%s\n' "${floorM[@]}" | median)
-st=$(printf '%s\n' "${startT[@]}" | median); sm=$(printf '%s\n' "${startM[@]}" | median)
-fc=$(printf '%s\n' "${floorC[@]}" | median); sc=$(printf '%s\n' "${startC[@]}" | median)
-echo "floor: ${ft} s, ${fc} s CPU, ${fm} kB peak (median of $runs)"
-echo "start: ${st} s, ${sc} s CPU, ${sm} kB peak (median of $runs)"
-awk -v a="$st" -v b="$ft" -v c="$sm" -v d="$fm" -v e="$sc" -v f="$fc" \
-    'BEGIN {printf "ratios: start %.2f (CPU %.2f), peak memory %.2f\n", a / b, e / f, c / d}'
+# runs=0 skips the start figures.
+if [ "$runs" -gt 0 ]; then
+    floorT=() floorM=() floorC=() startT=() startM=() startC=()
+    for _ in $(seq "$runs"); do
+        read -r t m c < <(measure "$build/bench/tarvo_floor"); floorT+=("$t"); floorM+=("$m"); floorC+=("$c")
+        read -r t m c < <(cd "$build/assets" && measure "$build/bench/tarvo_start")
+        startT+=("$t"); startM+=("$m"); startC+=("$c")
+    done
+    ft=$(printf '%s\n' "${floorT[@]}" | median); fm=$(printf '%s\n' "${floorM[@]}" | median)
+    st=$(printf '%s\n' "${startT[@]}" | median); sm=$(printf '%s\n' "${startM[@]}" | median)
+    fc=$(printf '%s\n' "${floorC[@]}" | median); sc=$(printf '%s\n' "${startC[@]}" | median)
+    echo "floor: ${ft} s, ${fc} s CPU, ${fm} kB peak (median of $runs)"
+    echo "start: ${st} s, ${sc} s CPU, ${sm} kB peak (median of $runs)"
+    awk -v a="$st" -v b="$ft" -v c="$sm" -v d="$fm" -v e="$sc" -v f="$fc" \
+        'BEGIN {printf "ratios: start %.2f (CPU %.2f), peak memory %.2f\n", a / b, e / f, c / d}'
+fi
 
-# Idle: the real game, About dialog closed, nothing pressed. CPU seconds over a minute.
+# Idle, against a real sound server: the game left alone after its About dialog, and the server
+# it plays to, CPU over a minute each from /proc; against the floor, a bare window of the game's
+# size with no audio beside the same server. The server is a private PulseAudio with a null sink.
+[ "${IDLE:-1}" = 0 ] && exit 0
+window=${IDLE_SECONDS:-60}
+runtime=$(mktemp -d "$build/pulse.XXXXXX")
+chmod 700 "$runtime"
+export XDG_RUNTIME_DIR=$runtime PULSE_SERVER=unix:$runtime/pulse/native SDL_AUDIODRIVER=pulseaudio
+pulseaudio --daemonize=no --exit-idle-time=-1 -n --use-pid-file=no \
+    -L "module-null-sink sink_name=null" -L module-native-protocol-unix >/dev/null 2>&1 &
+server=$!
+trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -rf "$runtime"' EXIT
+for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+streams() { pactl list short sink-inputs | wc -l; }
+
+# How soon an effect is heard on the server, after a quiet spell and into the open output.
+if [ -x "$build/bench/tarvo_effect_latency" ]; then
+    "$build/bench/tarvo_effect_latency" 20
+fi
+
+# idle LABEL DIR KEYS COMMAND...: KEYS (xdotool key names, or -) are pressed once the About
+# dialog is closed.
 idle() {
-    local dir=$1 label=$2
-    (cd "$dir" && exec "$build/app/tarvo" >/dev/null 2>&1) &
+    local label=$1 dir=$2 keys=$3
+    shift 3
+    (cd "$dir" && exec "$@" >/dev/null 2>&1) &
     local pid=$!
     sleep 5
     # Close the About dialog, as a player would.
     xdotool key Return >/dev/null 2>&1 || true
-    sleep 5
-    local before after
-    before=$(awk '{print $14 + $15}' "/proc/$pid/stat")
-    sleep 60
-    after=$(awk '{print $14 + $15}' "/proc/$pid/stat")
-    kill "$pid"
-    awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" -v l="$label" \
-        'BEGIN {printf "idle %s: %.3f %% of a core\n", l, 100 * t / hz / 60}'
+    if [ "$keys" != - ]; then
+        sleep 1
+        # With no window manager the keys reach the window only once it has the focus.
+        xdotool windowfocus --sync "$(xdotool search --pid "$pid" --onlyvisible | tail -1)"
+        for key in $keys; do
+            sleep 0.5
+            xdotool key "$key"
+        done
+    fi
+    # Past the quiet time after the last sound.
+    sleep 8
+    local g0 s0 g1 s1 n
+    g0=$(ticks "$pid"); s0=$(ticks "$server")
+    sleep "$window"
+    g1=$(ticks "$pid"); s1=$(ticks "$server")
+    n=$(streams)
+    kill "$pid"; wait "$pid" 2>/dev/null || true
+    awk -v g=$((g1 - g0)) -v s=$((s1 - s0)) -v hz="$(getconf CLK_TCK)" -v w="$window" \
+        -v l="$label" -v n="$n" 'BEGIN {
+            f = 100 / hz / w
+            printf "idle %-22s game %6.3f %%  server %6.3f %%  total %6.3f %%  (%d streams)\n",
+                l, g * f, s * f, (g + s) * f, n }'
 }
-[ "${IDLE:-1}" = 0 ] && exit 0
-idle "$build/assets" "with music"
 silent=$(mktemp -d)
-cp "$build"/assets/*.bmp "$build"/assets/*.png "$build"/assets/*.wav "$silent"/
-idle "$silent" "without music"
+cp "$build"/assets/*.bmp "$build"/assets/*.wav "$silent"/
+idle "floor (no audio)" "$silent" - "$build/bench/tarvo_floor" --idle
+idle "no tune" "$silent" - "$build/app/tarvo"
+idle "music switched off" "$build/assets" "alt+o o" "$build/app/tarvo"
+idle "music on" "$build/assets" - "$build/app/tarvo"
 rm -rf "$silent"

@@ -25,6 +25,7 @@ packages=(
     desktop-file-utils appstream file libx11-dev
     dbus dbus-daemon dbus-bin at-spi2-core python3 python3-pyatspi
     weston qt6-wayland lintian devscripts
+    pulseaudio pulseaudio-utils libasound2-dev
 )
 
 missing=()

@@ -103,6 +103,47 @@ TEST_F(GameAudioTest, APickedTunePlaysAtOnceAndABadOneLeavesTheOldPlaying) {
     EXPECT_EQ(audio_->Player().Mode(), MPlayerMode::Playing);
 }
 
+// Switched off, a tune lets the output close; switched on again, the output opens and the tune
+// goes on from where it stood. The disk driver starts its file afresh at each opening, so the
+// recording holds only what came after.
+TEST(QuietOutputTest, APausedTuneOutlivesTheClosedOutputAndGoesOnWhereItStood) {
+    const auto folder = TestFolder();
+    WriteMidi(folder / "note.mid", {3.0});
+    WriteSquareWav(folder / "error.wav", 1000, 0.05);
+    DiskRecording recording(folder);
+    std::vector<int> levels;
+    {
+        GameAudio audio(folder, std::chrono::milliseconds(300));
+        audio.ChooseMusic(folder / "note.mid");
+        ASSERT_TRUE(
+            recording.WaitUntil([&] { return FirstAudible(recording.Levels(), NoteLevel) >= 0; }));
+        const long start = FirstAudible(recording.Levels(), NoteLevel);
+        ASSERT_TRUE(recording.WaitForFrames(start + Frames(2.0)));
+        audio.SetMusicOn(false);
+        ASSERT_TRUE(recording.WaitUntil([&] { return !audio.OutputOpen(); }));
+        EXPECT_EQ(audio.Player().Mode(), MPlayerMode::Paused);
+
+        audio.SetMusicOn(true);
+        ASSERT_TRUE(recording.WaitUntil([&] { return audio.OutputOpen(); }));
+        ASSERT_TRUE(
+            recording.WaitUntil([&] { return audio.Player().Mode() == MPlayerMode::Stopped; }));
+        ASSERT_TRUE(recording.WaitUntil([&] { return !audio.OutputOpen(); }));
+        // About a second of the note was left to hear; starting over would give all three.
+        const long after = AudibleFrames(recording.Levels(), NoteLevel);
+        EXPECT_GT(after, Frames(0.4));
+        EXPECT_LT(after, Frames(2.2));
+
+        // An effect opens the closed output too, and is heard whole.
+        audio.PlayEffect(Effect::Error);
+        ASSERT_TRUE(recording.WaitUntil([&] { return audio.OutputOpen(); }));
+        ASSERT_TRUE(recording.WaitUntil([&] { return !audio.OutputOpen(); }));
+    }
+    const auto heard = Stretches(recording.Levels());
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].level, 1000);
+    EXPECT_EQ(heard[0].frames, Frames(0.05));
+}
+
 struct Shortage {
     const char* name;
     const char* driver;

@@ -24,7 +24,7 @@ protected:
         device_ = std::make_unique<AudioDevice>();
         ASSERT_TRUE(device_->HasOutput());
         ASSERT_FALSE(device_->SoundFont().empty());
-        player_ = std::make_unique<MPlayer>();
+        player_ = std::make_unique<MPlayer>(device_->SoundFont());
     }
 
     void Listen(double seconds) {

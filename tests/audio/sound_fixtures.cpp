@@ -169,14 +169,7 @@ long DiskRecording::FramesWritten() const {
 }
 
 bool DiskRecording::WaitUntil(const std::function<bool()>& condition) const {
-    const auto giveUp = std::chrono::steady_clock::now() + GiveUpAfter;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > giveUp) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
+    return WaitFor(condition);
 }
 
 bool DiskRecording::WaitForFrames(long frames) const {
@@ -184,7 +177,11 @@ bool DiskRecording::WaitForFrames(long frames) const {
 }
 
 std::vector<int> DiskRecording::Levels() const {
-    std::ifstream in(file_, std::ios::binary);
+    return LevelsOf(file_);
+}
+
+std::vector<int> LevelsOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
     std::vector<int> levels;
     unsigned char frame[4];
     while (in.read(reinterpret_cast<char*>(frame), sizeof frame)) {
@@ -193,6 +190,17 @@ std::vector<int> DiskRecording::Levels() const {
         levels.push_back(std::max(std::abs(int{left}), std::abs(int{right})));
     }
     return levels;
+}
+
+bool WaitFor(const std::function<bool()>& condition) {
+    const auto giveUp = std::chrono::steady_clock::now() + GiveUpAfter;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > giveUp) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
 }
 
 namespace {

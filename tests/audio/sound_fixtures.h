@@ -65,6 +65,11 @@ private:
     EnvGuard fileVar_;
 };
 
+// The loudest sample of each frame of a raw recording: 16-bit stereo, little-endian.
+std::vector<int> LevelsOf(const std::filesystem::path& file);
+// Waits until the condition holds, checking often; false if it never does.
+bool WaitFor(const std::function<bool()>& condition);
+
 int Peak(const std::vector<int>& levels, long from = 0, long to = -1);
 // Frames louder than the threshold in [from, to).
 long AudibleFrames(const std::vector<int>& levels, int threshold, long from = 0, long to = -1);
