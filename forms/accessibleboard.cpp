@@ -23,7 +23,14 @@ QString ColorName(int color) {
     return QString::fromLatin1(names[color - 1]);
 }
 
-QString CellName(const Game& game, int x, int y) {
+QString CellPlace(int x, int y) {
+    return QStringLiteral("%1%2").arg(QChar('A' + x)).arg(y + 1);
+}
+
+namespace {
+
+// What the cell shows, without its place.
+QString CellContent(const Game& game, int x, int y) {
     // In the order the frame draws them: announced balls cover the board and the marker.
     for (int i = 0; i < game.NextCount; ++i) {
         const TNextBall& next = game.NextBalls[i];
@@ -39,6 +46,108 @@ QString CellName(const Game& game, int x, int y) {
     return (selected ? QStringLiteral("selected %1 ball") : QStringLiteral("%1 ball")).arg(ball);
 }
 
+// "red D5, blue A1 and green I9".
+QString BallList(const std::vector<TNextBall>& balls) {
+    QStringList each;
+    for (const TNextBall& ball : balls) {
+        each << QStringLiteral("%1 %2").arg(ColorName(ball.Color), CellPlace(ball.X, ball.Y));
+    }
+    if (each.size() < 2) {
+        return each.join(QString());
+    }
+    const QString last = each.takeLast();
+    return each.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
+QString Capitalised(QString text) {
+    if (!text.isEmpty()) {
+        text[0] = text[0].toUpper();
+    }
+    return text;
+}
+
+}  // namespace
+
+QString CellName(const Game& game, int x, int y) {
+    return CellContent(game, x, y) + QStringLiteral(", ") + CellPlace(x, y);
+}
+
+QString GameSummary(const Game& game) {
+    QString text = QStringLiteral("Score %1, lines %2.").arg(game.Score).arg(game.RunsRemoved);
+    std::vector<TNextBall> next;
+    for (int i = 0; i < game.NextCount && i < BallsPerTurn; ++i) {
+        if (Game::InBounds(game.NextBalls[i].X, game.NextBalls[i].Y)) {
+            next.push_back(game.NextBalls[i]);
+        }
+    }
+    if (next.empty()) {
+        return text + QStringLiteral(" No balls announced.");
+    }
+    return text + QStringLiteral(" Next: ") + BallList(next) + QStringLiteral(".");
+}
+
+GameView::GameView(const Game& game)
+    : selected(game.Selected),
+      selX(game.SelX),
+      selY(game.SelY),
+      score(game.Score),
+      runs(game.RunsRemoved) {
+    std::copy(&game.Board[0][0], &game.Board[0][0] + Cols * Rows, &board[0][0]);
+    for (int i = 0; i < game.NextCount && i < BallsPerTurn; ++i) {
+        if (Game::InBounds(game.NextBalls[i].X, game.NextBalls[i].Y)) {
+            next.push_back(game.NextBalls[i]);
+        }
+    }
+}
+
+QString TurnOutcome(const GameView& before, const Game& after, const std::optional<QPoint>& pressed,
+                    const QStringList& messages) {
+    QStringList said;
+    const bool hadBall = before.selected && Game::InBounds(before.selX, before.selY) &&
+                         before.board[before.selX][before.selY] != 0;
+    // The selected ball's cell can only be emptied by its own move: balls land on free cells.
+    const bool moved = hadBall && after.Board[before.selX][before.selY] == 0;
+    if (moved) {
+        const QString colour = ColorName(before.board[before.selX][before.selY]);
+        if (pressed && Game::InBounds(pressed->x(), pressed->y())) {
+            said << QStringLiteral("%1 ball to %2.")
+                        .arg(Capitalised(colour), CellPlace(pressed->x(), pressed->y()));
+        } else {
+            said << QStringLiteral("%1 ball moved.").arg(Capitalised(colour));
+        }
+        if (!before.next.empty()) {
+            said << QStringLiteral("Landed: %1.").arg(BallList(before.next));
+        }
+    } else if (after.Selected && Game::InBounds(after.SelX, after.SelY) &&
+               (!before.selected || before.selX != after.SelX || before.selY != after.SelY)) {
+        said << QStringLiteral("%1 ball selected, %2.")
+                    .arg(Capitalised(ColorName(after.Board[after.SelX][after.SelY])),
+                         CellPlace(after.SelX, after.SelY));
+    } else if (hadBall && !after.Selected) {
+        said << QStringLiteral("Selection dropped.");
+    }
+    const std::int64_t lines = std::int64_t{after.RunsRemoved} - before.runs;
+    const std::int64_t points = std::int64_t{after.Score} - before.score;
+    if (lines == 1) {
+        // A run of n balls scores (n - 2) hundred.
+        said << QStringLiteral("Line of %1 removed, %2 points, score %3.")
+                    .arg(points / 100 + MinRun - 1)
+                    .arg(points)
+                    .arg(after.Score);
+    } else if (lines > 1) {
+        said << QStringLiteral("%1 lines removed, %2 points, score %3.")
+                    .arg(lines)
+                    .arg(points)
+                    .arg(after.Score);
+    }
+    for (const QString& message : messages) {
+        if (!message.isEmpty() && !said.contains(message)) {
+            said << message;
+        }
+    }
+    return said.join(QLatin1Char(' '));
+}
+
 namespace {
 
 constexpr int CellCount = Cols * Rows;
@@ -50,9 +159,13 @@ int IndexOf(int x, int y) {
 
 class BoardTable;
 
+// A cell of the board, or at (-1, -1) the answer to a question about a cell outside it.
 class BoardCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
     BoardCell(BoardTable* table, int x, int y) : table_(table), x_(x), y_(y) {}
+
+    static constexpr int Outside = -1;
+    bool IsOutside() const { return x_ == Outside; }
 
     bool isValid() const override;
     QObject* object() const override { return nullptr; }
@@ -78,8 +191,8 @@ public:
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
     int columnIndex() const override { return x_; }
     int rowIndex() const override { return y_; }
-    int columnExtent() const override { return 1; }
-    int rowExtent() const override { return 1; }
+    int columnExtent() const override { return IsOutside() ? 0 : 1; }
+    int rowExtent() const override { return IsOutside() ? 0 : 1; }
     QAccessibleInterface* table() const override;
 
 private:
@@ -97,10 +210,21 @@ public:
                 QAccessible::deleteAccessibleInterface(id);
             }
         }
+        if (outside_ != 0) {
+            QAccessible::deleteAccessibleInterface(outside_);
+        }
     }
 
     BoardCursor& Cursor() const { return *static_cast<BoardCursor*>(widget()); }
     const Game& GameState() const { return Cursor().GameState(); }
+    const AccessibleGame* Reader() const {
+        return Cursor().parentWidget()->findChild<AccessibleGame*>(QString(),
+                                                                   Qt::FindDirectChildrenOnly);
+    }
+    const QString* Told(int index) const {
+        const AccessibleGame* reader = Reader();
+        return reader != nullptr && reader->CarriesTold(index) ? &reader->Told() : nullptr;
+    }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TableInterface) {
@@ -114,9 +238,10 @@ public:
             case QAccessible::Name:
                 return QStringLiteral("Board");
             case QAccessible::Description:
-                return QStringLiteral(
-                    "9 by 9 cells. Arrow keys move the cursor, Space or Enter presses on its "
-                    "cell, Escape drops the selection.");
+                if (const QString* told = Told(-1)) {
+                    return *told;
+                }
+                return QStringLiteral("9 by 9 cells. S tells the score and the next balls.");
             default:
                 return QAccessibleWidget::text(t);
         }
@@ -139,6 +264,9 @@ public:
             return -1;
         }
         const auto* cell = static_cast<const BoardCell*>(child);
+        if (cell->IsOutside()) {
+            return -1;
+        }
         return IndexOf(cell->columnIndex(), cell->rowIndex());
     }
     QAccessibleInterface* childAt(int x, int y) const override {
@@ -147,6 +275,15 @@ public:
             return nullptr;
         }
         return cellAt(at.y() / CellSize, at.x() / CellSize);
+    }
+    // While a cell has the focus the board has not, so a reader that hears of the board's focus
+    // stays on the cell rather than reading the whole board again.
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (Cursor().Shown()) {
+            state.focused = false;
+        }
+        return state;
     }
     // The cursor's cell while it is shown; the board itself otherwise.
     QAccessibleInterface* focusChild() const override {
@@ -158,14 +295,23 @@ public:
 
     QAccessibleInterface* caption() const override { return nullptr; }
     QAccessibleInterface* summary() const override { return nullptr; }
+    // Never null: a client may ask about any row and column, and Qt's bridge reads the answer
+    // as a cell without checking.
     QAccessibleInterface* cellAt(int row, int column) const override {
-        return Game::InBounds(column, row) ? child(IndexOf(column, row)) : nullptr;
+        if (Game::InBounds(column, row)) {
+            return child(IndexOf(column, row));
+        }
+        if (outside_ == 0) {
+            outside_ = QAccessible::registerAccessibleInterface(new BoardCell(
+                const_cast<BoardTable*>(this), BoardCell::Outside, BoardCell::Outside));
+        }
+        return QAccessible::accessibleInterface(outside_);
     }
     // The selected ball is the table's one selected cell.
-    int selectedCellCount() const override { return GameState().Selected ? 1 : 0; }
+    int selectedCellCount() const override { return selectedCells().size(); }
     QList<QAccessibleInterface*> selectedCells() const override {
         const Game& game = GameState();
-        if (!game.Selected) {
+        if (!game.Selected || !Game::InBounds(game.SelX, game.SelY)) {
             return {};
         }
         return {cellAt(game.SelY, game.SelX)};
@@ -189,10 +335,12 @@ public:
 
 private:
     mutable std::array<QAccessible::Id, CellCount> cells_ = {};
+    mutable QAccessible::Id outside_ = 0;
 };
 
+// The outside cell is never valid, so the bridge names it as no object at all.
 bool BoardCell::isValid() const {
-    return table_->isValid();
+    return !IsOutside() && table_->isValid();
 }
 
 QWindow* BoardCell::window() const {
@@ -208,21 +356,40 @@ QAccessibleInterface* BoardCell::table() const {
 }
 
 QString BoardCell::text(QAccessible::Text t) const {
-    return t == QAccessible::Name ? CellName(table_->GameState(), x_, y_) : QString();
+    if (IsOutside()) {
+        return {};
+    }
+    switch (t) {
+        case QAccessible::Name:
+            return CellName(table_->GameState(), x_, y_);
+        case QAccessible::Description: {
+            const QString* told = table_->Told(IndexOf(x_, y_));
+            return told != nullptr ? *told : QString();
+        }
+        default:
+            return {};
+    }
 }
 
 QRect BoardCell::rect() const {
+    if (IsOutside()) {
+        return {};
+    }
     const QPoint origin = table_->Cursor().mapToGlobal(QPoint(CellSize * x_, CellSize * y_));
     return {origin, QSize(CellSize, CellSize)};
 }
 
 bool BoardCell::isSelected() const {
     const Game& game = table_->GameState();
-    return game.Selected && game.SelX == x_ && game.SelY == y_;
+    return !IsOutside() && game.Selected && game.SelX == x_ && game.SelY == y_;
 }
 
 QAccessible::State BoardCell::state() const {
     QAccessible::State state;
+    if (IsOutside()) {
+        state.invisible = true;
+        return state;
+    }
     const BoardCursor& cursor = table_->Cursor();
     state.focusable = true;
     state.focused =
@@ -311,22 +478,26 @@ AccessibleGame::AccessibleGame(const Game& game, BoardCursor& cursor, QWidget& c
     score_->setAccessibleDescription(QStringLiteral("Points of this game"));
     lines_->setAccessibleDescription(QStringLiteral("Lines removed in this game"));
 
-    client.installEventFilter(this);
     cursor.installEventFilter(this);
-    connect(&cursor, &BoardCursor::Moved, this, &AccessibleGame::FocusCursorCell);
-    Refresh();
+    connect(&cursor, &BoardCursor::Moved, this, [this] {
+        told_.clear();
+        FocusCursorCell();
+    });
+    connect(&cursor, &BoardCursor::StoppedAtEdge, this, [this] { Say(QStringLiteral("Edge")); });
+    connect(&cursor, &BoardCursor::SummaryAsked, this, [this] { Say(GameSummary(game_)); });
+    StateChanged();
 }
 
 bool AccessibleGame::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Paint && watched == parent()) {
-        Refresh();
-    } else if (event->type() == QEvent::FocusIn && watched == &cursor_) {
-        FocusCursorCell();
+    if (event->type() == QEvent::FocusIn && watched == &cursor_) {
+        told_.clear();
+        // After Qt's own word that the board has the focus, so the cell is what is read.
+        QMetaObject::invokeMethod(this, &AccessibleGame::FocusCursorCell, Qt::QueuedConnection);
     }
     return false;
 }
 
-void AccessibleGame::Refresh() {
+void AccessibleGame::StateChanged() {
     for (auto [counter, known] : {std::pair{score_, &scoreName_}, {lines_, &linesName_}}) {
         if (counter->Text() != *known) {
             *known = counter->Text();
@@ -346,8 +517,56 @@ void AccessibleGame::Refresh() {
     }
 }
 
+void AccessibleGame::MessageShown(const QString& text) {
+    if (before_ && !text.isEmpty()) {
+        messages_ << text;
+    }
+}
+
+void AccessibleGame::TurnBegins(std::optional<QPoint> pressed) {
+    before_.emplace(game_);
+    pressed_ = pressed;
+    messages_.clear();
+}
+
+void AccessibleGame::TurnEnds(const QString& instead) {
+    if (!before_) {
+        return;
+    }
+    const QString outcome = instead.isEmpty()
+                                ? TurnOutcome(*before_, game_, pressed_, messages_)
+                                : QStringList{instead, messages_.join(QLatin1Char(' '))}
+                                      .join(QLatin1Char(' '))
+                                      .trimmed();
+    before_.reset();
+    messages_.clear();
+    if (!outcome.isEmpty()) {
+        Say(outcome);
+    }
+}
+
+bool AccessibleGame::CellHasFocus() const {
+    return cursor_.hasFocus() && cursor_.Shown();
+}
+
+void AccessibleGame::Say(const QString& text) {
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&cursor_);
+    const int at = CellHasFocus() ? IndexOf(cursor_.CellX(), cursor_.CellY()) : -1;
+    QAccessibleInterface* target = at >= 0 ? table->child(at) : table;
+    if (at == toldAt_ && text == told_) {
+        // A reader may keep quiet about a description that did not change: clear it first.
+        told_.clear();
+        QAccessibleEvent cleared(target, QAccessible::DescriptionChanged);
+        Notify(cleared);
+    }
+    told_ = text;
+    toldAt_ = at;
+    QAccessibleEvent event(target, QAccessible::DescriptionChanged);
+    Notify(event);
+}
+
 void AccessibleGame::FocusCursorCell() {
-    if (!cursor_.hasFocus() || !cursor_.Shown()) {
+    if (!CellHasFocus()) {
         return;
     }
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&cursor_);
