@@ -101,7 +101,7 @@ GameView::GameView(const Game& game)
 }
 
 QString TurnOutcome(const GameView& before, const Game& after, const std::optional<QPoint>& pressed,
-                    const QStringList& messages) {
+                    const QStringList& messages, bool atCursor) {
     QStringList said;
     const bool hadBall = before.selected && Game::InBounds(before.selX, before.selY) &&
                          before.board[before.selX][before.selY] != 0;
@@ -109,7 +109,9 @@ QString TurnOutcome(const GameView& before, const Game& after, const std::option
     const bool moved = hadBall && after.Board[before.selX][before.selY] == 0;
     if (moved) {
         const QString colour = ColorName(before.board[before.selX][before.selY]);
-        if (pressed && Game::InBounds(pressed->x(), pressed->y())) {
+        if (atCursor) {
+            said << QStringLiteral("Moved.");
+        } else if (pressed && Game::InBounds(pressed->x(), pressed->y())) {
             said << QStringLiteral("%1 ball to %2.")
                         .arg(Capitalised(colour), CellPlace(pressed->x(), pressed->y()));
         } else {
@@ -120,9 +122,12 @@ QString TurnOutcome(const GameView& before, const Game& after, const std::option
         }
     } else if (after.Selected && Game::InBounds(after.SelX, after.SelY) &&
                (!before.selected || before.selX != after.SelX || before.selY != after.SelY)) {
-        said << QStringLiteral("%1 ball selected, %2.")
-                    .arg(Capitalised(ColorName(after.Board[after.SelX][after.SelY])),
-                         CellPlace(after.SelX, after.SelY));
+        // Under the cursor the cell's own name says it.
+        if (!atCursor) {
+            said << QStringLiteral("%1 ball selected, %2.")
+                        .arg(Capitalised(ColorName(after.Board[after.SelX][after.SelY])),
+                             CellPlace(after.SelX, after.SelY));
+        }
     } else if (hadBall && !after.Selected) {
         said << QStringLiteral("Selection dropped.");
     }
@@ -236,11 +241,11 @@ public:
     QString text(QAccessible::Text t) const override {
         switch (t) {
             case QAccessible::Name:
+                if (const QString* told = Told(-1); told != nullptr && !told->isEmpty()) {
+                    return QStringLiteral("Board. ") + *told;
+                }
                 return QStringLiteral("Board");
             case QAccessible::Description:
-                if (const QString* told = Told(-1)) {
-                    return *told;
-                }
                 return QStringLiteral("9 by 9 cells. S tells the score and the next balls.");
             default:
                 return QAccessibleWidget::text(t);
@@ -258,6 +263,17 @@ public:
                 new BoardCell(const_cast<BoardTable*>(this), index % Cols, index / Cols));
         }
         return QAccessible::accessibleInterface(id);
+    }
+    // The cell at index as a new object. A screen reader speaks a focus change only onto another
+    // object than the one it is on, so a cell that takes the focus again to tell something is a
+    // fresh one.
+    QAccessibleInterface* Renew(int index) {
+        QAccessible::Id& id = cells_[static_cast<size_t>(index)];
+        if (id != 0) {
+            QAccessible::deleteAccessibleInterface(id);
+            id = 0;
+        }
+        return child(index);
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
         if (child == nullptr || child->parent() != this) {
@@ -360,11 +376,10 @@ QString BoardCell::text(QAccessible::Text t) const {
         return {};
     }
     switch (t) {
-        case QAccessible::Name:
-            return CellName(table_->GameState(), x_, y_);
-        case QAccessible::Description: {
+        case QAccessible::Name: {
             const QString* told = table_->Told(IndexOf(x_, y_));
-            return told != nullptr ? *told : QString();
+            const QString name = CellName(table_->GameState(), x_, y_);
+            return told != nullptr && !told->isEmpty() ? name + QStringLiteral(". ") + *told : name;
         }
         default:
             return {};
@@ -480,7 +495,7 @@ AccessibleGame::AccessibleGame(const Game& game, BoardCursor& cursor, QWidget& c
 
     cursor.installEventFilter(this);
     connect(&cursor, &BoardCursor::Moved, this, [this] {
-        told_.clear();
+        Forget();
         FocusCursorCell();
     });
     connect(&cursor, &BoardCursor::StoppedAtEdge, this, [this] { Say(QStringLiteral("Edge")); });
@@ -490,7 +505,10 @@ AccessibleGame::AccessibleGame(const Game& game, BoardCursor& cursor, QWidget& c
 
 bool AccessibleGame::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn && watched == &cursor_) {
-        told_.clear();
+        if (!pending_) {
+            Forget();
+        }
+        pending_ = false;
         // After Qt's own word that the board has the focus, so the cell is what is read.
         QMetaObject::invokeMethod(this, &AccessibleGame::FocusCursorCell, Qt::QueuedConnection);
     }
@@ -527,22 +545,33 @@ void AccessibleGame::TurnBegins(std::optional<QPoint> pressed) {
     before_.emplace(game_);
     pressed_ = pressed;
     messages_.clear();
+    cursorCell_ = CellHasFocus() ? CellName(game_, cursor_.CellX(), cursor_.CellY()) : QString();
 }
 
 void AccessibleGame::TurnEnds(const QString& instead) {
     if (!before_) {
         return;
     }
+    const bool atCursor =
+        CellHasFocus() && pressed_ && *pressed_ == QPoint(cursor_.CellX(), cursor_.CellY());
     const QString outcome = instead.isEmpty()
-                                ? TurnOutcome(*before_, game_, pressed_, messages_)
+                                ? TurnOutcome(*before_, game_, pressed_, messages_, atCursor)
                                 : QStringList{instead, messages_.join(QLatin1Char(' '))}
                                       .join(QLatin1Char(' '))
                                       .trimmed();
     before_.reset();
     messages_.clear();
-    if (!outcome.isEmpty()) {
+    // A cell that changed under the cursor is read again, even with nothing more to say.
+    const bool changed =
+        CellHasFocus() && CellName(game_, cursor_.CellX(), cursor_.CellY()) != cursorCell_;
+    if (!outcome.isEmpty() || changed) {
         Say(outcome);
     }
+}
+
+void AccessibleGame::Forget() {
+    told_.clear();
+    toldAt_ = NoWhere;
 }
 
 bool AccessibleGame::CellHasFocus() const {
@@ -550,19 +579,20 @@ bool AccessibleGame::CellHasFocus() const {
 }
 
 void AccessibleGame::Say(const QString& text) {
-    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&cursor_);
-    const int at = CellHasFocus() ? IndexOf(cursor_.CellX(), cursor_.CellY()) : -1;
-    QAccessibleInterface* target = at >= 0 ? table->child(at) : table;
-    if (at == toldAt_ && text == told_) {
-        // A reader may keep quiet about a description that did not change: clear it first.
-        told_.clear();
-        QAccessibleEvent cleared(target, QAccessible::DescriptionChanged);
-        Notify(cleared);
-    }
+    auto* table = static_cast<BoardTable*>(QAccessible::queryAccessibleInterface(&cursor_));
     told_ = text;
-    toldAt_ = at;
-    QAccessibleEvent event(target, QAccessible::DescriptionChanged);
-    Notify(event);
+    // Said while a dialog had the window: kept for the focus coming back, which carries it.
+    pending_ = !cursor_.isActiveWindow();
+    if (CellHasFocus()) {
+        toldAt_ = IndexOf(cursor_.CellX(), cursor_.CellY());
+        QAccessibleEvent event(table->Renew(toldAt_), QAccessible::Focus);
+        Notify(event);
+    } else {
+        // The board's name carries the words only while the event is sent: it stays "Board".
+        toldAt_ = -1;
+        NotifyNameChanged(table);
+        Forget();
+    }
 }
 
 void AccessibleGame::FocusCursorCell() {

@@ -52,8 +52,9 @@ struct GameView {
 // What changed from before to after, in words: a selection, the ball's move and where the
 // announced balls landed, the lines removed with their points and the new score, then the
 // messages shown meanwhile. pressed: the cell pressed, when the turn was a press on the board.
+// atCursor: the press was on the cursor's cell, whose name already says what it holds now.
 QString TurnOutcome(const GameView& before, const Game& after, const std::optional<QPoint>& pressed,
-                    const QStringList& messages);
+                    const QStringList& messages, bool atCursor = false);
 
 // Hands an event to the screen reader. Qt passes events on only while a reader listens; tests put
 // a listener here instead, to hear what would be said. Returns the previous listener; an empty
@@ -78,8 +79,9 @@ private:
 // Makes the board cursor's widget an accessible table, puts the two counters in the accessible
 // tree over their digits, and tells the screen reader of every change: cells and counters as the
 // game's state changes, the cursor's cell as it moves or the board takes the keyboard back, and
-// each turn's outcome as the description of whatever holds the focus, which screen readers speak
-// at once. The status bar is named by its message, and Qt tells of each new one.
+// each turn's outcome at once, where screen readers listen: the cursor's cell takes the focus
+// again with the outcome after its name, or the board without a cursor is renamed with it. The
+// status bar is named by its message, and Qt tells of each new one.
 class AccessibleGame : public QObject {
     Q_OBJECT
 
@@ -101,12 +103,13 @@ public:
     void TurnBegins(std::optional<QPoint> pressed = std::nullopt);
     // outcome: what to tell in place of the change, when the change is not a turn's.
     void TurnEnds(const QString& outcome = {});
-    // Tells the text now, as the description of the cursor's cell or of the board.
+    // Tells the text now, after the name of the cursor's cell or of the board.
     void Say(const QString& text);
     // What was last told, while the focus has not moved on from it.
     const QString& Told() const { return told_; }
     // Whether the cell at index, or the board itself at -1, carries what was told.
-    bool CarriesTold(int index) const { return !told_.isEmpty() && toldAt_ == index; }
+    bool CarriesTold(int index) const { return toldAt_ == index; }
+    static constexpr int NoWhere = -2;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -114,6 +117,7 @@ protected:
 private:
     void FocusCursorCell();
     bool CellHasFocus() const;
+    void Forget();
 
     const Game& game_;
     BoardCursor& cursor_;
@@ -126,8 +130,10 @@ private:
     std::optional<GameView> before_;
     std::optional<QPoint> pressed_;
     QStringList messages_;
+    QString cursorCell_;  // the cursor cell's name when the turn began
     QString told_;
-    int toldAt_ = -1;
+    int toldAt_ = NoWhere;
+    bool pending_ = false;
 };
 
 }  // namespace tarvo

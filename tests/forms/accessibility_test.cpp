@@ -66,15 +66,15 @@ protected:
                            [&](const Heard& h) { return h.type == type && h.name == name; });
     }
 
-    // The descriptions told, in order, with the name of what carried each.
-    std::vector<std::pair<QString, QString>> Told() const {
-        std::vector<std::pair<QString, QString>> told;
+    // The names heard as something took the focus, in order.
+    std::vector<QString> Focused() const {
+        std::vector<QString> names;
         for (const Heard& h : events) {
-            if (h.type == QAccessible::DescriptionChanged && !h.description.isEmpty()) {
-                told.emplace_back(h.name, h.description);
+            if (h.type == QAccessible::Focus) {
+                names.push_back(h.name);
             }
         }
-        return told;
+        return names;
     }
 
     void Key(TfrmMain& form, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -128,8 +128,8 @@ TEST_F(AccessibilityTest, QuestionsAboutCellsOffTheBoardGetAnEmptyAnswer) {
     EXPECT_TRUE(corner->tableCellInterface()->isSelected());
 }
 
-// Each outcome is told once, as the description of the cell the cursor is on, which a screen
-// reader speaks at once; the cell's name stays what it shows.
+// Each outcome is told once, at once: the cursor's cell takes the focus again, as a new object a
+// screen reader cannot take for the one it is on, with the outcome after its name.
 TEST_F(AccessibilityTest, EveryOutcomeIsToldOnTheCursorsCell) {
     TfrmMain& form = Active();
     Game& game = form.GameState();
@@ -146,34 +146,36 @@ TEST_F(AccessibilityTest, EveryOutcomeIsToldOnTheCursorsCell) {
         int x;
         int y;
         int key;
-        const char* cell;
-        const char* told;
+        const char* heard;
     };
     const Step steps[] = {
-        {"select", 2, 3, Qt::Key_Space, "selected red ball, C4", "Red ball selected, C4."},
-        {"move", 2, 5, Qt::Key_Return, "red ball, C6", "Red ball to C6. Landed: yellow F7."},
-        {"refusal", 4, 4, Qt::Key_Space, "empty, E5", "There are not sphere."},
-        {"the same refusal", 4, 4, Qt::Key_Space, "empty, E5", "There are not sphere."},
-        {"select another", 5, 3, Qt::Key_Space, "selected purple ball, F4",
-         "Purple ball selected, F4."},
-        {"drop it", 5, 3, Qt::Key_Escape, "purple ball, F4", "Selection dropped."},
-        {"select it again", 5, 3, Qt::Key_Space, "selected purple ball, F4",
-         "Purple ball selected, F4."},
+        {"select", 2, 3, Qt::Key_Space, "selected red ball, C4"},
+        {"move", 2, 5, Qt::Key_Return, "red ball, C6. Moved. Landed: yellow F7."},
+        {"refusal", 4, 4, Qt::Key_Space, "empty, E5. There are not sphere."},
+        {"the same refusal", 4, 4, Qt::Key_Space, "empty, E5. There are not sphere."},
+        {"select another", 5, 3, Qt::Key_Space, "selected purple ball, F4"},
+        {"drop it", 5, 3, Qt::Key_Escape, "purple ball, F4. Selection dropped."},
+        {"select it again", 5, 3, Qt::Key_Space, "selected purple ball, F4"},
     };
+    QAccessible::Id last = 0;
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         CursorTo(form, step.x, step.y);
         events.clear();
         Key(form, step.key);
-        EXPECT_EQ(form.Accessible().Told(), step.told);
-        EXPECT_EQ(Told(), (std::vector<std::pair<QString, QString>>{{step.cell, step.told}}));
+        EXPECT_EQ(Focused(), std::vector<QString>{step.heard});
+        ASSERT_FALSE(events.empty());
+        // Ids, not addresses: a new object may take the old one's memory.
+        const QAccessible::Id focused = QAccessible::uniqueId(Table(form)->focusChild());
+        EXPECT_NE(focused, last) << "a new object each time";
+        last = focused;
+        EXPECT_EQ(Table(form)->focusChild()->text(QAccessible::Name), step.heard);
     }
 
     // A run: the points and the new score; the announced balls landed where they were shown.
     std::vector<TNextBall> landed(game.NextBalls, game.NextBalls + game.NextCount);
     for (const TNextBall& ball : landed) {
-        // Clear of the run, so it scores alone.
-        ASSERT_FALSE(ball.Y == 8 && ball.X <= 3) << "seed gives a crossing ball";
+        ASSERT_FALSE(ball.Y == 8 && ball.X <= 3) << "this seed lands a ball on the run";
     }
     CursorTo(form, 2, 8);
     events.clear();
@@ -185,27 +187,27 @@ TEST_F(AccessibilityTest, EveryOutcomeIsToldOnTheCursorsCell) {
                                                  : ", ") +
                        ColorName(landed[i].Color) + " " + CellPlace(landed[i].X, landed[i].Y);
     }
-    EXPECT_EQ(form.Accessible().Told(), "Purple ball to C9. Landed: " + landedWords +
-                                            ". Line of 3 removed, 100 points, score 100.");
-    EXPECT_EQ(Told().size(), 1u);
+    EXPECT_EQ(form.Accessible().Told(),
+              "Moved. Landed: " + landedWords + ". Line of 3 removed, 100 points, score 100.");
+    EXPECT_EQ(Focused(), std::vector<QString>{"empty, C9. " + form.Accessible().Told()});
 
     // The summary key, the edge and a new game.
-    events.clear();
     Key(form, Qt::Key_S);
     EXPECT_EQ(form.Accessible().Told(), GameSummary(game));
     EXPECT_TRUE(GameSummary(game).startsWith("Score 100, lines 1. Next: "));
+    events.clear();
     Key(form, Qt::Key_Down);
-    EXPECT_EQ(form.Accessible().Told(), "Edge");
+    Key(form, Qt::Key_Down);
+    EXPECT_EQ(Focused(), (std::vector<QString>{"empty, C9. Edge", "empty, C9. Edge"}));
     Key(form, Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(form.Accessible().Told(), "New game started.");
-    EXPECT_EQ(Told().back(), std::pair(CellName(form, 2, 8), QString("New game started.")));
-    EXPECT_EQ(Table(form)->tableInterface()->cellAt(8, 2)->text(QAccessible::Description),
-              "New game started.");
+    EXPECT_EQ(Focused().back(), CellName(form, 2, 8));
+    EXPECT_TRUE(CellName(form, 2, 8).endsWith("C9. New game started."));
 
     // Moving on leaves the words behind.
     Key(form, Qt::Key_Up);
     EXPECT_EQ(form.Accessible().Told(), "");
-    EXPECT_EQ(Table(form)->tableInterface()->cellAt(8, 2)->text(QAccessible::Description), "");
+    EXPECT_FALSE(CellName(form, 2, 8).contains("New game"));
 }
 
 TEST_F(AccessibilityTest, WithNoCursorTheBoardItselfTellsAndSummarises) {
@@ -220,11 +222,12 @@ TEST_F(AccessibilityTest, WithNoCursorTheBoardItselfTellsAndSummarises) {
     EXPECT_EQ(GameSummary(game), "Score 1200, lines 12. Next: red A1 and pearl I9.");
     events.clear();
     QTest::mouseClick(form.Client(), Qt::LeftButton, {}, CellCenter(4, 4));
-    EXPECT_EQ(Told(),
-              (std::vector<std::pair<QString, QString>>{{"Board", "There are not sphere."}}));
-    const QString help = "9 by 9 cells. S tells the score and the next balls.";
+    EXPECT_TRUE(HeardEvent(QAccessible::NameChanged, "Board. There are not sphere."));
+    EXPECT_EQ(Table(form)->text(QAccessible::Name), "Board");
+    EXPECT_EQ(Table(form)->text(QAccessible::Description),
+              "9 by 9 cells. S tells the score and the next balls.");
     Key(form, Qt::Key_Left);  // shows the cursor
-    EXPECT_EQ(Table(form)->text(QAccessible::Description), help);
+    EXPECT_EQ(Table(form)->text(QAccessible::Name), "Board");
 }
 
 TEST_F(AccessibilityTest, ChangesAreToldFromTheGameEvenWhenNothingIsPainted) {
