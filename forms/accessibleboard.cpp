@@ -581,9 +581,12 @@ bool AccessibleGame::CellHasFocus() const {
 void AccessibleGame::Say(const QString& text) {
     auto* table = static_cast<BoardTable*>(QAccessible::queryAccessibleInterface(&cursor_));
     told_ = text;
-    // Said while a dialog had the window: kept for the focus coming back, which carries it.
-    pending_ = !cursor_.isActiveWindow();
-    if (CellHasFocus()) {
+    if (!cursor_.isActiveWindow() && cursor_.Shown()) {
+        // Said while a dialog has the window: the cell carries it when the focus comes back.
+        toldAt_ = IndexOf(cursor_.CellX(), cursor_.CellY());
+        pending_ = true;
+        table->Renew(toldAt_);
+    } else if (CellHasFocus()) {
         toldAt_ = IndexOf(cursor_.CellX(), cursor_.CellY());
         QAccessibleEvent event(table->Renew(toldAt_), QAccessible::Focus);
         Notify(event);

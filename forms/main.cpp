@@ -378,10 +378,22 @@ bool TfrmMain::ModalUp() {
 }
 
 void TfrmMain::RestoreFocus() {
-    if (isVisible()) {
-        activateWindow();
-        cursor_->setFocus(Qt::ActiveWindowFocusReason);
+    if (!isVisible()) {
+        return;
     }
+    cursor_->setFocus(Qt::ActiveWindowFocusReason);
+    activateWindow();
+    // Asked again once the dialog's window is gone: while it is closing, the window manager may
+    // keep the activation for it, and the window would then never be active again.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (isVisible() && !isActiveWindow() && QApplication::activeModalWidget() == nullptr &&
+                QApplication::activePopupWidget() == nullptr) {
+                activateWindow();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
