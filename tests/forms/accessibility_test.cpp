@@ -77,22 +77,6 @@ protected:
         return names;
     }
 
-    void Key(TfrmMain& form, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(&form.Cursor(), static_cast<Qt::Key>(key), modifiers);
-    }
-    void CursorTo(TfrmMain& form, int x, int y) {
-        BoardCursor& cursor = form.Cursor();
-        if (!cursor.Shown()) {
-            Key(form, Qt::Key_Down);
-        }
-        while (cursor.CellX() != x) {
-            Key(form, cursor.CellX() < x ? Qt::Key_Right : Qt::Key_Left);
-        }
-        while (cursor.CellY() != y) {
-            Key(form, cursor.CellY() < y ? Qt::Key_Down : Qt::Key_Up);
-        }
-    }
-
     std::vector<Heard> events;
     AccessibleListener previous;
 };

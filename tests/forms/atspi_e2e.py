@@ -105,6 +105,34 @@ def start_xvfb():
     return xvfb, ":" + number.decode().strip()
 
 
+def start_accessibility_bus():
+    """Starts the accessibility bus on the session bus; returns its launcher."""
+    bus = subprocess.Popen([LAUNCHER, "--launch-immediately"],
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    # Asked without activating it, so the session bus starts no second launcher.
+    poll("the accessibility bus", lambda: "boolean true" in subprocess.run(
+        ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+         "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"],
+        capture_output=True, text=True).stdout)
+    return bus
+
+
+def main_in_session(run, args, missing):
+    """Runs run(args) on a private session bus, so the test neither needs nor touches the
+    desktop's: 77 when packages are missing, 1 on a failed check."""
+    if missing:
+        print("skipped, not installed: " + ", ".join(missing) + " (tools/dev.sh installs them)")
+        return SKIP
+    if os.environ.get("TARVO_TEST_SESSION") != "1":
+        os.environ["TARVO_TEST_SESSION"] = "1"
+        return subprocess.run(["dbus-run-session", "--", sys.executable] + sys.argv).returncode
+    try:
+        return run(args)
+    except Failure as e:
+        print(f"FAILED: {e}", file=sys.stderr)
+        return 1
+
+
 def tool(*args):
     result = subprocess.run(args, capture_output=True, text=True, timeout=TIMEOUT)
     if result.returncode != 0:
@@ -206,14 +234,7 @@ def run(args):
     cleanup = []
     game = None
     try:
-        bus = subprocess.Popen([LAUNCHER, "--launch-immediately"],
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        processes.append(bus)
-        # Asked without activating it, so the session bus starts no second launcher.
-        poll("the accessibility bus", lambda: "boolean true" in subprocess.run(
-            ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
-             "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"],
-            capture_output=True, text=True).stdout)
+        processes.append(start_accessibility_bus())
         # Only now: pyatspi looks for the bus once, when it is first imported.
         import pyatspi
 
@@ -241,8 +262,9 @@ def run(args):
         check(game.poll() is None, "a menu action around the About dialog ended the game")
         check(screen.named(pyatspi.ROLE_DIALOG, "About Tarvo!") is not None,
               "the About dialog is gone")
-        check(screen.find(lambda n: n.getRole() == pyatspi.ROLE_FRAME) is not None,
-              "the main window is gone")
+        # A closed window stays in the tree for a while, no longer showing.
+        check(screen.find(lambda n: n.getRole() == pyatspi.ROLE_FRAME and n.getState().contains(
+            pyatspi.STATE_SHOWING)) is not None, "the main window is gone")
         ok = poll("its Ok button", lambda: screen.find(
             lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "Ok", about))
         ok.queryAction().doAction(0)
@@ -380,19 +402,7 @@ def main():
     parser.add_argument("--lsan-suppressions")
     args = parser.parse_args()
 
-    missing = missing_packages()
-    if missing:
-        print("skipped, not installed: " + ", ".join(missing) + " (tools/dev.sh installs them)")
-        return SKIP
-    # A private session bus, so the test neither needs nor touches the desktop's.
-    if os.environ.get("TARVO_ATSPI_SESSION") != "1":
-        os.environ["TARVO_ATSPI_SESSION"] = "1"
-        return subprocess.run(["dbus-run-session", "--", sys.executable] + sys.argv).returncode
-    try:
-        return run(args)
-    except Failure as e:
-        print(f"FAILED: {e}", file=sys.stderr)
-        return 1
+    return main_in_session(run, args, missing_packages())
 
 
 if __name__ == "__main__":

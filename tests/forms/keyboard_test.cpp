@@ -21,24 +21,6 @@ struct Action {
     Qt::MouseButton button = Qt::LeftButton;
 };
 
-void Key(TfrmMain& form, int key) {
-    QTest::keyClick(&form.Cursor(), static_cast<Qt::Key>(key));
-}
-
-// Shows the cursor if it is hidden, then walks it to the cell with the arrow keys.
-void CursorTo(TfrmMain& form, int x, int y) {
-    BoardCursor& cursor = form.Cursor();
-    if (!cursor.Shown()) {
-        Key(form, Qt::Key_Down);
-    }
-    while (cursor.CellX() != x) {
-        Key(form, cursor.CellX() < x ? Qt::Key_Right : Qt::Key_Left);
-    }
-    while (cursor.CellY() != y) {
-        Key(form, cursor.CellY() < y ? Qt::Key_Down : Qt::Key_Up);
-    }
-}
-
 // The part of the client area the frame shows: everything above the status bar. Grabbing paints
 // the window, which composes the frame afresh: read the frame after it.
 QImage Shown(TfrmMain& form) {

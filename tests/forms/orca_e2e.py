@@ -21,7 +21,6 @@ import struct
 import subprocess
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import atspi_e2e as common  # noqa: E402
@@ -159,12 +158,7 @@ def run(args):
         # Without a window manager the focus does not come back to the window after a dialog.
         processes.append(subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL,
                                           stderr=subprocess.DEVNULL))
-        processes.append(subprocess.Popen([common.LAUNCHER, "--launch-immediately"],
-                                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        poll("the accessibility bus", lambda: "boolean true" in subprocess.run(
-            ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
-             "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"],
-            capture_output=True, text=True).stdout)
+        processes.append(common.start_accessibility_bus())
         import pyatspi
 
         log_path = args.log or os.path.join(home, "orca.log")
@@ -190,7 +184,7 @@ def run(args):
         screen = common.Screen(pyatspi, game.pid)
 
         orca.wait_for("the About dialog", "About Tarvo! dialog")
-        window = tool("xdotool", "search", "--sync", "--name", "^Tarvo!$").split()[0]
+        tool("xdotool", "search", "--sync", "--name", "^Tarvo!$")
 
         def keys(*names):
             tool("xdotool", "key", "--delay", "150", *names)
@@ -308,19 +302,7 @@ def main():
     parser.add_argument("--lsan-suppressions")
     args = parser.parse_args()
 
-    missing = missing_packages()
-    if missing:
-        print("skipped, not installed: " + ", ".join(missing) + " (tools/dev.sh installs them)")
-        return common.SKIP
-    # A private session bus, so the test neither needs nor touches the desktop's.
-    if os.environ.get("TARVO_ORCA_SESSION") != "1":
-        os.environ["TARVO_ORCA_SESSION"] = "1"
-        return subprocess.run(["dbus-run-session", "--", sys.executable] + sys.argv).returncode
-    try:
-        return run(args)
-    except Failure as e:
-        print(f"FAILED: {e}", file=sys.stderr)
-        return 1
+    return common.main_in_session(run, args, missing_packages())
 
 
 if __name__ == "__main__":
