@@ -1,7 +1,7 @@
-// Telling the press that begins a key's hold from the presses the held key repeats. Qt marks most
-// repeats, but X can hand them over as fresh releases and presses, as it does when the event loop
-// was blocked by a travelling ball: such a press carries the very time of the release before it.
-// Where repeats come as presses alone, a key already down does not begin again.
+// Telling the press that begins a key's hold from the presses the held key repeats. Qt marks a
+// repeat only when it finds the next press already queued; under X most come through as fresh
+// releases and presses, each press carrying the very time of the release before it. Where
+// repeats come as presses alone, a key already down does not begin again.
 #pragma once
 
 #include <QHash>
