@@ -26,6 +26,7 @@ packages=(
     dbus dbus-daemon dbus-bin at-spi2-core python3 python3-pyatspi
     weston qt6-wayland lintian devscripts
     pulseaudio pulseaudio-utils libasound2-dev
+    orca speech-dispatcher openbox
 )
 
 missing=()
