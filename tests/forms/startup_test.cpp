@@ -143,21 +143,22 @@ TEST(CommandLineTest, AnswersTheFirstOfHelpAndVersionPassesQtsOptionsOnAndRefuse
 
 // A full disk or a closed pipe under the answer is a failure, said as the standard tools say it.
 TEST(CommandLineTest, AnAnswerThatCannotBeWrittenFailsWithTheReason) {
-    std::FILE* full = std::fopen("/dev/full", "w");
-    ASSERT_NE(full, nullptr);
-    std::ostringstream err;
-    std::fputs("Tarvo! 1.0.2.28\n", full);
-    EXPECT_EQ(FinishAnswer(full, 0, err), 1);
-    EXPECT_EQ(err.str(), "tarvo: write error: No space left on device\n");
-    std::fclose(full);
-
-    std::FILE* fine = std::tmpfile();
-    ASSERT_NE(fine, nullptr);
-    std::ostringstream quiet;
-    std::fputs("Tarvo! 1.0.2.28\n", fine);
-    EXPECT_EQ(FinishAnswer(fine, 2, quiet), 2);
-    EXPECT_EQ(quiet.str(), "");
-    std::fclose(fine);
+    struct Case {
+        std::FILE* answer;
+        int status;
+        int expectedStatus;
+        std::string expectedErr;
+    };
+    for (const Case& c :
+         {Case{std::fopen("/dev/full", "w"), 0, 1, "tarvo: write error: No space left on device\n"},
+          Case{std::tmpfile(), 2, 2, ""}}) {
+        ASSERT_NE(c.answer, nullptr);
+        std::ostringstream err;
+        std::fputs("Tarvo! 1.0.2.28\n", c.answer);
+        EXPECT_EQ(FinishAnswer(c.answer, c.status, err), c.expectedStatus);
+        EXPECT_EQ(err.str(), c.expectedErr);
+        std::fclose(c.answer);
+    }
 }
 
 // Qt's widgets draw at full size into a window that a factor below 1 has made smaller.

@@ -15,6 +15,7 @@
 
 #include "app/environment.h"
 #include "forms/main.h"
+#include "support/scale_options.h"
 
 // After Qt: Xlib defines macros that clash with names in Qt's headers.
 #include <X11/Xlib.h>
@@ -158,18 +159,10 @@ TEST_F(RealWindow, AScaleBelowOneStillShowsTheWholeGame) {
 }  // namespace
 }  // namespace tarvo
 
-// Set before the application object exists, as the game's own start does:
-// --two-screens for LEFT at 1 and RIGHT at 2, --scale=F for a factor on every screen.
+// Set before the application object exists, as the game's own start does.
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray arg(argv[i]);
-        if (arg == "--two-screens") {
-            qputenv("QT_SCREEN_SCALE_FACTORS", "LEFT=1;RIGHT=2");
-        } else if (arg.startsWith("--scale=")) {
-            qputenv("QT_SCALE_FACTOR", arg.mid(8));
-        }
-    }
+    tarvo::TakeScaleOptions(argc, argv);
     tarvo::KeepScalesAtOrAboveOne();
     qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);

@@ -157,10 +157,12 @@ TEST_F(RecordsTest, ADamagedStoreIsKeptAsideAndTheRecordsStartAfresh) {
     const QString aside = store + ".damaged";
     const char raw[] = "\x89garbage without an equals sign\n[Recordes\n1=Ann\n\xff\xfe";
     const QByteArray damaged(raw, sizeof raw - 1);
-    QFile file(store);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(damaged);
-    file.close();
+    const auto damage = [&] {
+        QFile file(store);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(damaged);
+    };
+    damage();
 
     EXPECT_EQ(MessageOf(ResetRecords), "The records file was damaged: it is kept as " +
                                            QFile::encodeName(aside).toStdString() +
@@ -173,9 +175,7 @@ TEST_F(RecordsTest, ADamagedStoreIsKeptAsideAndTheRecordsStartAfresh) {
     EXPECT_EQ(MessageOf(ResetRecords), "no message");
 
     // With the place beside taken, a damaged file stays where it is, as it is.
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(damaged);
-    file.close();
+    damage();
     EXPECT_EQ(MessageOf(ResetRecords), "The records file " +
                                            QFile::encodeName(store).toStdString() +
                                            " is damaged: it was left as it is.");
