@@ -58,8 +58,9 @@ void ResetRecords() {
         // An organisation with no application makes the store "tarvo" itself (tarvo.conf).
         const QSettings reader(QSettings::NativeFormat, QSettings::UserScope, "tarvo", QString());
         if (reader.status() == QSettings::FormatError) {
-            // Qt keeps a file it cannot read rather than write over it, and the reset would fail
-            // at every start. The file is kept beside, under a name of its own.
+            // Qt would either refuse to write over a file it cannot read, failing the reset at
+            // every start, or write back what it made of it and lose the rest. The file is kept
+            // beside, as it is, under a name of its own.
             setAside = file + QStringLiteral(".damaged");
             if (QFileInfo::exists(setAside) || !QFile::rename(file, setAside)) {
                 throw RecordsError("The records file " + QFile::encodeName(file).toStdString() +
