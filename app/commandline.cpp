@@ -1,32 +1,112 @@
 #include "app/commandline.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <string>
+
 namespace tarvo {
 
 namespace {
 
-constexpr std::string_view Usage = "Usage: tarvo [--help | --version]\n";
+constexpr std::string_view Usage = "Usage: tarvo [--help | --version] [Qt options]\n";
+
+// The options every Qt program reads (QGuiApplication, QApplication, and the X11 platform's
+// -display and -geometry), each with how it takes its value.
+enum class QtValue {
+    None,            // -reverse
+    Next,            // -platform xcb
+    NextOrAttached,  // -style fusion, -style=fusion
+    Attached,        // -qmljsdebugger=port:1234
+};
+struct QtOption {
+    std::string_view name;
+    QtValue value;
+};
+constexpr QtOption QtOptions[] = {
+    {"platform", QtValue::Next},          {"platformpluginpath", QtValue::Next},
+    {"platformtheme", QtValue::Next},     {"plugin", QtValue::Next},
+    {"qwindowgeometry", QtValue::Next},   {"qwindowicon", QtValue::Next},
+    {"qwindowtitle", QtValue::Next},      {"session", QtValue::Next},
+    {"display", QtValue::Next},           {"geometry", QtValue::Next},
+    {"style", QtValue::NextOrAttached},   {"stylesheet", QtValue::NextOrAttached},
+    {"qmljsdebugger", QtValue::Attached}, {"reverse", QtValue::None},
+    {"widgetcount", QtValue::None},
+};
+
+// The option an argument names ("-platform", "--platform", "-style=fusion"), if it is Qt's.
+const QtOption* FindQtOption(std::string_view arg, bool& valueAttached) {
+    if (arg.size() < 2 || arg[0] != '-') {
+        return nullptr;
+    }
+    // Qt reads two leading dashes as one.
+    arg.remove_prefix(arg[1] == '-' ? 2 : 1);
+    const std::size_t equals = arg.find('=');
+    valueAttached = equals != std::string_view::npos;
+    const std::string_view name = arg.substr(0, equals);
+    const auto* found = std::find_if(std::begin(QtOptions), std::end(QtOptions),
+                                     [&](const QtOption& option) { return option.name == name; });
+    if (found == std::end(QtOptions)) {
+        return nullptr;
+    }
+    const bool attachable =
+        found->value == QtValue::NextOrAttached || found->value == QtValue::Attached;
+    return valueAttached == attachable || found->value == QtValue::NextOrAttached ? found : nullptr;
+}
 
 }  // namespace
 
 std::optional<int> AnswerCommandLine(std::span<const std::string_view> args,
                                      const ProgramInfo& info, std::ostream& out,
                                      std::ostream& err) {
-    if (args.empty()) {
-        return std::nullopt;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (arg == "--version") {
+            out << info.productName << ' ' << info.version << '\n';
+            return 0;
+        }
+        if (arg == "--help") {
+            out << Usage << "A puzzle game: line up balls of one colour on a nine by nine board.\n"
+                << "The game itself takes no options.\n\n"
+                << "  --help     show this help and exit\n"
+                << "  --version  show the version and exit\n\n"
+                << "Qt's standard options, such as -platform NAME, -display HOST:SCREEN and\n"
+                << "-style NAME, are passed on to Qt.\n";
+            return 0;
+        }
+        bool valueAttached = false;
+        if (const QtOption* option = FindQtOption(arg, valueAttached)) {
+            const bool valueFollows = !valueAttached && (option->value == QtValue::Next ||
+                                                         option->value == QtValue::NextOrAttached);
+            if (valueFollows) {
+                if (i + 1 == args.size()) {
+                    err << "tarvo: option '" << arg << "' needs a value\n" << Usage;
+                    return 2;
+                }
+                ++i;
+            }
+            continue;
+        }
+        err << "tarvo: unknown argument '" << arg << "'\n" << Usage;
+        return 2;
     }
-    if (args.size() == 1 && args[0] == "--version") {
-        out << info.productName << ' ' << info.version << '\n';
-        return 0;
+    return std::nullopt;
+}
+
+int FinishAnswer(std::FILE* answer, int status, std::ostream& err) {
+    errno = 0;
+    const bool flushed = std::fflush(answer) == 0;
+    if (flushed && std::ferror(answer) == 0) {
+        return status;
     }
-    if (args.size() == 1 && args[0] == "--help") {
-        out << Usage << "A puzzle game: line up balls of one colour on a nine by nine board.\n"
-            << "The game itself takes no options.\n\n"
-            << "  --help     show this help and exit\n"
-            << "  --version  show the version and exit\n";
-        return 0;
+    // A write that failed earlier, while the buffer filled, left no reason we can trust.
+    const int error = flushed ? 0 : errno;
+    err << "tarvo: write error";
+    if (error != 0) {
+        err << ": " << std::strerror(error);
     }
-    err << "tarvo: unknown argument '" << args[0] << "'\n" << Usage;
-    return 2;
+    err << '\n';
+    return 1;
 }
 
 }  // namespace tarvo

@@ -1,7 +1,8 @@
-// The command line: the game takes no options, and answers --help and --version as other
-// programs do, without a display.
+// The command line: the game takes no options of its own, answers --help and --version as other
+// programs do, without a display, and passes Qt's standard options on to Qt.
 #pragma once
 
+#include <cstdio>
 #include <optional>
 #include <ostream>
 #include <span>
@@ -14,10 +15,15 @@ struct ProgramInfo {
     std::string_view version;
 };
 
-// The arguments after the program name. Nothing when the game should start; otherwise the exit
-// status, the answer written: help and version on out with 0, anything else refused on err
-// with the usage and 2.
+// The arguments after the program name. Nothing when the game should start (with no arguments,
+// or only Qt's own, which Qt then reads); otherwise the exit status, the answer written: the
+// first of --help and --version on out with 0, an unknown argument or a Qt option missing its
+// value refused on err with the usage and 2.
 std::optional<int> AnswerCommandLine(std::span<const std::string_view> args,
                                      const ProgramInfo& info, std::ostream& out, std::ostream& err);
+
+// Pushes the answer out of its buffer. A write that failed (a full disk, a closed pipe) turns
+// status into a failure and is said on err, as the standard tools do.
+int FinishAnswer(std::FILE* answer, int status, std::ostream& err);
 
 }  // namespace tarvo

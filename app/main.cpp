@@ -2,14 +2,17 @@
 // sequence, then the event loop.
 #include <QApplication>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/assets.h"
 #include "app/commandline.h"
+#include "app/environment.h"
 #include "forms/errorbox.h"
 #include "forms/main.h"
 #include "forms/version.h"
@@ -19,11 +22,15 @@ int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     if (const auto status = tarvo::AnswerCommandLine(
             args, {tarvo::Version::ProductName, tarvo::Version::Text}, std::cout, std::cerr)) {
-        return *status;
+        return tarvo::FinishAnswer(stdout, *status, std::cerr);
     }
     // Over a file-size limit a write then fails and is reported like a full disk, instead of
     // the signal ending the game in the middle of a save.
     std::signal(SIGXFSZ, SIG_IGN);
+    tarvo::FillInHome();
+    if (const std::string note = tarvo::KeepScalesAtOrAboveOne(); !note.empty()) {
+        std::cerr << "tarvo: " << note << '\n';
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tarvo"));
     // The title is the caption of every window and message box.

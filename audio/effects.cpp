@@ -8,7 +8,7 @@
 
 #include "audio/device.h"
 
-#include "persist/regularfile.h"
+#include "fileio/regularfile.h"
 
 namespace tarvo {
 
@@ -76,7 +76,8 @@ void EffectsPlayer::PlayEffect(int id) {
         const std::filesystem::path file = assetDir_ / FileName(id);
         const auto read = ReadRegularFile(file, MaxEffectBytes);
         if (const auto* failure = std::get_if<FileFailure>(&read)) {
-            std::fprintf(stderr, "tarvo: cannot play %s: %s\n", file.c_str(), failure->why.c_str());
+            std::fprintf(stderr, "tarvo: cannot play %s: %s\n", file.c_str(),
+                         failure->Text().c_str());
         } else {
             const auto& bytes = std::get<std::vector<char>>(read);
             // Closed here rather than by the mixer, which leaks the stream when the file is

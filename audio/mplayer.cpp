@@ -11,7 +11,7 @@
 #include "audio/device.h"
 #include "audio/midicheck.h"
 #include "audio/synthlog.h"
-#include "persist/regularfile.h"
+#include "fileio/regularfile.h"
 
 namespace tarvo {
 
@@ -88,8 +88,9 @@ void MPlayer::Render(void* self, unsigned char* stream, int bytes) {
 void MPlayer::Open(const std::filesystem::path& file) {
     auto read = ReadRegularFile(file, MaxTuneBytes);
     if (const auto* failure = std::get_if<FileFailure>(&read)) {
-        Fail(file, failure->tooLarge ? "larger than " + std::to_string(MaxTuneBytes >> 20) + " MB"
-                                     : failure->why);
+        Fail(file, failure->reason == FileFailure::TooLarge
+                       ? "larger than " + std::to_string(MaxTuneBytes >> 20) + " MB"
+                       : failure->Text());
     }
     std::vector<char> bytes = std::move(std::get<std::vector<char>>(read));
     if (const auto wrong = CheckTune(bytes)) {

@@ -5,12 +5,14 @@
 #include <QCursor>
 #include <QFileInfo>
 #include <QIcon>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <QShortcut>
 #include <QStandardPaths>
@@ -19,7 +21,10 @@
 #include <QTime>
 #include <QTimer>
 #include <QToolTip>
+#include <variant>
+#include <vector>
 
+#include "fileio/regularfile.h"
 #include "forms/about.h"
 #include "forms/accessibleboard.h"
 #include "forms/boardcursor.h"
@@ -27,7 +32,6 @@
 #include "forms/gameover.h"
 #include "forms/version.h"
 #include "persist/records.h"
-#include "persist/regularfile.h"
 #include "persist/savegame.h"
 
 namespace tarvo {
@@ -39,6 +43,9 @@ void BlockingWaiter::Wait(int milliseconds) {
 }
 
 namespace {
+
+// Far above any icon we ship: a larger file under an icon's name is not read.
+constexpr std::size_t MaxIconBytes = 1 << 20;
 
 // Dark as the board's surround, with the counters' amber.
 constexpr QRgb StatusGround = qRgb(28, 34, 46);
@@ -77,10 +84,17 @@ protected:
                 }
                 return true;
             }
-            case QEvent::ScreenChangeInternal:
+            case QEvent::ScreenChangeInternal: {
                 // Another screen may have another density: the next paint composes for it.
                 update();
+                // The window system keeps the window's size in its own pixels, so Qt shrinks or
+                // grows the window's logical size with the density and the frame no longer fits.
+                // Put the fixed size back once Qt has done that.
+                QWidget* top = window();
+                QMetaObject::invokeMethod(
+                    top, [top] { top->resize(top->minimumSize()); }, Qt::QueuedConnection);
                 break;
+            }
             default:
                 break;
         }
@@ -116,9 +130,14 @@ TfrmMain::TfrmMain(const QDir& assetDir, Waiter* waiter, QWidget* parent)
             break;
         }
         const QString file = assetDir_.filePath(QStringLiteral("icon-%1.png").arg(size));
-        // Qt reads the icon later, in its own time: only a regular file is handed over.
-        if (IsRegularFile(QFile::encodeName(file).toStdString())) {
-            icon.addFile(file, QSize(size, size));
+        // Decoded from the bytes of the file that was checked: a name handed to Qt would be
+        // opened again later, whatever it names by then.
+        const auto read = ReadRegularFile(QFile::encodeName(file).toStdString(), MaxIconBytes);
+        QImage image;
+        if (const auto* bytes = std::get_if<std::vector<char>>(&read);
+            bytes != nullptr && image.loadFromData(reinterpret_cast<const uchar*>(bytes->data()),
+                                                   static_cast<int>(bytes->size()), "PNG")) {
+            icon.addPixmap(QPixmap::fromImage(std::move(image)));
         }
     }
     setWindowIcon(icon);

@@ -6,7 +6,7 @@
 #include <QSaveFile>
 
 #include "engine/invariants.h"
-#include "persist/regularfile.h"
+#include "fileio/regularfile.h"
 
 namespace tarvo {
 
@@ -175,7 +175,10 @@ bool SaveGameFile(const Game& game, Outward& outward, const QString& path) {
     // which does not notice it.
     QSaveFile file(path);
     const auto size = static_cast<qint64>(bytes.size());
-    const bool saved = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+    // A new file takes the old one's place: a pipe, a socket or a device under the name would be
+    // replaced rather than written to.
+    const bool saved = !CheckReplaceable(QFile::encodeName(path).toStdString()) &&
+                       file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
                        file.write(reinterpret_cast<const char*>(bytes.data()), size) == size &&
                        file.commit();
     if (!saved) {

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "persist/regularfile.h"
+#include "fileio/regularfile.h"
 
 namespace tarvo {
 

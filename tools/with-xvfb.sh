@@ -7,7 +7,8 @@ screen=$1
 shift
 
 ready=$(mktemp)
-Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$ready" 2>/dev/null &
+# -noreset: what a set-up client changes (monitors made with xrandr) outlives it.
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$ready" 2>/dev/null &
 server=$!
 trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -f "$ready"' EXIT
 trap 'exit 129' HUP

@@ -1,6 +1,9 @@
+#include <pwd.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <optional>
 #include <sstream>
 #include <string_view>
@@ -8,6 +11,7 @@
 
 #include "app/assets.h"
 #include "app/commandline.h"
+#include "app/environment.h"
 #include "window_fixture.h"
 
 namespace tarvo {
@@ -108,7 +112,7 @@ TEST_F(WindowTest, AssetFolderIsTheFirstCandidateHoldingAllThreePictures) {
     }
 }
 
-TEST(CommandLineTest, AnswersHelpAndVersionAndRefusesAnythingElse) {
+TEST(CommandLineTest, AnswersTheFirstOfHelpAndVersionPassesQtsOptionsOnAndRefusesTheRest) {
     struct Case {
         std::vector<std::string_view> args;
         std::optional<int> status;
@@ -118,14 +122,33 @@ TEST(CommandLineTest, AnswersHelpAndVersionAndRefusesAnythingElse) {
     const Case cases[] = {
         {{}, std::nullopt, "", ""},
         {{"--version"}, 0, "Tarvo! 1.0.2.28\n", ""},
-        {{"--help"}, 0, "Usage: tarvo [--help | --version]\n", ""},
+        {{"--help"}, 0, "Usage: tarvo [--help | --version] [Qt options]\n", ""},
+        {{"--help"}, 0, "-platform NAME, -display HOST:SCREEN", ""},
+        {{"--help", "--version"}, 0, "Usage: tarvo", ""},
+        {{"--version", "--help"}, 0, "Tarvo! 1.0.2.28\n", ""},
+        {{"-platform", "offscreen", "--version"}, 0, "Tarvo! 1.0.2.28\n", ""},
+        // A value is the option's, whatever it looks like.
+        {{"-qwindowtitle", "--help"}, std::nullopt, "", ""},
+        {{"-platform", "xcb", "-display", ":1"}, std::nullopt, "", ""},
+        {{"--platform", "xcb", "-style=fusion", "-stylesheet", "a.qss", "-reverse"},
+         std::nullopt,
+         "",
+         ""},
+        {{"-qmljsdebugger=port:1234", "-widgetcount"}, std::nullopt, "", ""},
+        {{"-platform"}, 2, "", "tarvo: option '-platform' needs a value\nUsage: tarvo"},
+        {{"-platform=xcb"}, 2, "", "unknown argument '-platform=xcb'"},
+        {{"-reverse=yes"}, 2, "", "unknown argument '-reverse=yes'"},
         {{"-h"}, 2, "", "tarvo: unknown argument '-h'\nUsage: tarvo"},
         {{"game.tvo"}, 2, "", "'game.tvo'"},
-        {{"--version", "--help"}, 2, "", "Usage: tarvo"},
         {{"--versions"}, 2, "", "Usage: tarvo"},
+        {{"--bogus", "--help"}, 2, "", "unknown argument '--bogus'"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.args.empty() ? std::string("no arguments") : std::string(c.args[0]));
+        std::string trace;
+        for (std::string_view arg : c.args) {
+            trace += std::string(arg) + ' ';
+        }
+        SCOPED_TRACE(trace.empty() ? std::string("no arguments") : trace);
         std::ostringstream out;
         std::ostringstream err;
         EXPECT_EQ(AnswerCommandLine(c.args, {"Tarvo!", "1.0.2.28"}, out, err), c.status);
@@ -133,6 +156,66 @@ TEST(CommandLineTest, AnswersHelpAndVersionAndRefusesAnythingElse) {
         EXPECT_NE(err.str().find(c.err), std::string::npos) << err.str();
         EXPECT_TRUE(c.out.empty() ? out.str().empty() : err.str().empty());
     }
+}
+
+// A full disk or a closed pipe under the answer is a failure, said as the standard tools say it.
+TEST(CommandLineTest, AnAnswerThatCannotBeWrittenFailsWithTheReason) {
+    struct Case {
+        std::FILE* answer;
+        int status;
+        int expectedStatus;
+        std::string expectedErr;
+    };
+    for (const Case& c :
+         {Case{std::fopen("/dev/full", "w"), 0, 1, "tarvo: write error: No space left on device\n"},
+          Case{std::tmpfile(), 2, 2, ""}}) {
+        ASSERT_NE(c.answer, nullptr);
+        std::ostringstream err;
+        std::fputs("Tarvo! 1.0.2.28\n", c.answer);
+        EXPECT_EQ(FinishAnswer(c.answer, c.status, err), c.expectedStatus);
+        EXPECT_EQ(err.str(), c.expectedErr);
+        std::fclose(c.answer);
+    }
+}
+
+// Qt's widgets draw at full size into a window that a factor below 1 has made smaller.
+TEST(EnvironmentTest, ScaleFactorsBelowOneAreRaisedToOne) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"0.5", "1"},
+        {"1", "1"},
+        {"1.5", "1.5"},
+        {"2", "2"},
+        {"LEFT=1;RIGHT=0.5", "LEFT=1;RIGHT=1"},
+        {"0.75;2", "1;2"},
+        {"LEFT=0.25;", "LEFT=1;"},
+        {"", ""},
+        {"0", "0"},  // not a scale at all: Qt ignores it
+        {"half", "half"},
+        {"0.5x", "0.5x"},
+    };
+    for (const auto& [given, expected] : cases) {
+        EXPECT_EQ(RaiseScalesBelowOne(given), expected) << given;
+    }
+}
+
+TEST(EnvironmentTest, AMissingOrEmptyHomeIsTheUsersOwnAndAGivenOneStays) {
+    const char* saved = std::getenv("HOME");
+    const std::string original = saved != nullptr ? saved : "";
+    const passwd* entry = ::getpwuid(::getuid());
+    ASSERT_NE(entry, nullptr);
+    const std::string own = entry->pw_dir;
+
+    ::unsetenv("HOME");
+    FillInHome();
+    EXPECT_STREQ(std::getenv("HOME"), own.c_str());
+    ::setenv("HOME", "", 1);
+    FillInHome();
+    EXPECT_STREQ(std::getenv("HOME"), own.c_str());
+    ::setenv("HOME", "/somewhere/else", 1);
+    FillInHome();
+    EXPECT_STREQ(std::getenv("HOME"), "/somewhere/else");
+
+    ::setenv("HOME", original.c_str(), 1);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "forms/about.h"
 #include "forms/main.h"
+#include "support/scale_options.h"
 
 namespace tarvo {
 namespace {
@@ -84,12 +85,7 @@ TEST(HighDensityScreen, AboutShowsThePictureMadeForTheScreenAtItsLogicalSize) {
 // The scale must be set before the application object exists: --scale=N on the command line.
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray arg(argv[i]);
-        if (arg.startsWith("--scale=")) {
-            qputenv("QT_SCALE_FACTOR", arg.mid(8));
-        }
-    }
+    tarvo::TakeScaleOptions(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }

@@ -6,7 +6,12 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
 
+#include "tests/support/boundsocket.h"
 #include "tests/support/fifoguard.h"
 
 namespace tarvo {
@@ -66,13 +71,116 @@ TEST_F(RecordsTest, StoreThatCannotBeWrittenNamesTheFirstValue) {
     }
 }
 
-// A pipe under the store's name would hang the store as it reads its file.
-TEST_F(RecordsTest, AStoreThatIsNoRegularFileIsRefused) {
+std::string MessageOf(const std::function<void()>& reset) {
+    try {
+        reset();
+    } catch (const RecordsError& error) {
+        return error.what();
+    }
+    return "no message";
+}
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable");
+}
+
+// A pipe under the store's name would hang the store as it reads its file; a socket, a device or
+// a loop of links would be replaced by the file it writes.
+TEST_F(RecordsTest, AStoreThatIsNoRegularFileIsRefusedAndLeftAsItIs) {
+    const std::string folder = QFile::encodeName(dir.path()).toStdString();
+    const std::string store = folder + "/tarvo.conf";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+    };
+    std::optional<FifoGuard> guard;
+    std::optional<BoundSocket> socket;
+    const Case cases[] = {
+        {"pipe",
+         [&] {
+             ASSERT_EQ(::mkfifo(store.c_str(), 0600), 0);
+             guard.emplace(store);
+         }},
+        {"socket",
+         [&] {
+             socket.emplace(store);
+             ASSERT_TRUE(socket->Bound());
+         }},
+        {"loop of links",
+         [&] {
+             ASSERT_EQ(::symlink("loop", store.c_str()), 0);
+             ASSERT_EQ(::symlink("tarvo.conf", (folder + "/loop").c_str()), 0);
+         }},
+        {"folder", [&] { ASSERT_EQ(::mkdir(store.c_str(), 0700), 0); }},
+    };
     UseStoreIn(dir.path());
-    const QString pipe = dir.filePath("tarvo.conf");
-    ASSERT_EQ(::mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
-    const FifoGuard guard(pipe.toStdString());
-    EXPECT_THROW(ResetRecords(), RecordsError);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        struct stat before {};
+        ASSERT_EQ(::lstat(store.c_str(), &before), 0);
+        EXPECT_EQ(MessageOf(ResetRecords), "Failed to create key Recordes.");
+        struct stat after {};
+        ASSERT_EQ(::lstat(store.c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        guard.reset();
+        socket.reset();
+        std::filesystem::remove(store);
+        std::filesystem::remove(folder + "/loop");
+    }
+}
+
+// No records file of ours comes near the limit: one that does is left whole, and not read.
+TEST_F(RecordsTest, AStoreFileFarTooLargeIsLeftAsItIs) {
+    UseStoreIn(dir.path());
+    const QString store = dir.filePath("tarvo.conf");
+    QFile file(store);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Recordes]\n1=Ann 5400\n");
+    ASSERT_TRUE(file.resize((1 << 20) + 1));
+    file.close();
+    const QByteArray before = Contents(store);
+
+    const std::string message = MessageOf(ResetRecords);
+    EXPECT_NE(message.find("is larger than 1 MB"), std::string::npos) << message;
+    EXPECT_NE(message.find(QFile::encodeName(store).toStdString()), std::string::npos) << message;
+    EXPECT_EQ(Contents(store), before);
+}
+
+// Qt will not write over a file it cannot read, so the reset would fail at every start: the
+// damaged file is kept beside the store, which starts afresh, and the player is told once.
+TEST_F(RecordsTest, ADamagedStoreIsKeptAsideAndTheRecordsStartAfresh) {
+    UseStoreIn(dir.path());
+    const QString store = dir.filePath("tarvo.conf");
+    const QString aside = store + ".damaged";
+    const char raw[] = "\x89garbage without an equals sign\n[Recordes\n1=Ann\n\xff\xfe";
+    const QByteArray damaged(raw, sizeof raw - 1);
+    const auto damage = [&] {
+        QFile file(store);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(damaged);
+    };
+    damage();
+
+    EXPECT_EQ(MessageOf(ResetRecords), "The records file was damaged: it is kept as " +
+                                           QFile::encodeName(aside).toStdString() +
+                                           ", and the records start afresh.");
+    EXPECT_EQ(Contents(aside), damaged);
+    QSettings fresh(store, QSettings::IniFormat);
+    EXPECT_EQ(fresh.allKeys(), (QStringList{"Recordes/1", "Recordes/2", "Recordes/3"}));
+
+    // The next start is quiet.
+    EXPECT_EQ(MessageOf(ResetRecords), "no message");
+
+    // With the place beside taken, a damaged file stays where it is, as it is.
+    damage();
+    EXPECT_EQ(MessageOf(ResetRecords), "The records file " +
+                                           QFile::encodeName(store).toStdString() +
+                                           " is damaged: it was left as it is.");
+    EXPECT_EQ(Contents(store), damaged);
+    EXPECT_EQ(Contents(aside), damaged);
 }
 
 }  // namespace

@@ -13,8 +13,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "tests/support/boundsocket.h"
 #include "tests/support/fifoguard.h"
 #include "tests/support/recording.h"
 
@@ -364,6 +366,39 @@ TEST_F(SaveGameTest, SaveIntoAFolderThatCannotHoldItFails) {
         EXPECT_FALSE(QFile::exists(path));
     }
     EXPECT_EQ(ReadFile(PathOf("plain")), (Bytes{1, 2, 3}));
+}
+
+// A save puts a new file in the old one's place: a pipe, a socket or a loop of links under the
+// name stays what it is.
+TEST_F(SaveGameTest, SaveOntoAnythingButARegularFileIsRefusedAndLeavesItAsItIs) {
+    const std::string folder = QFile::encodeName(dir.path()).toStdString();
+    ASSERT_EQ(::mkfifo((folder + "/pipe.tvo").c_str(), 0600), 0);
+    const FifoGuard guard(folder + "/pipe.tvo");
+    const BoundSocket socket(folder + "/socket.tvo");
+    ASSERT_TRUE(socket.Bound());
+    ASSERT_EQ(::symlink("loop-b.tvo", (folder + "/loop-a.tvo").c_str()), 0);
+    ASSERT_EQ(::symlink("loop-a.tvo", (folder + "/loop-b.tvo").c_str()), 0);
+    ASSERT_EQ(::symlink("pipe.tvo", (folder + "/to-pipe.tvo").c_str()), 0);
+    ASSERT_TRUE(QDir().mkdir(PathOf("folder.tvo")));
+
+    for (const char* name : {"pipe.tvo", "socket.tvo", "loop-a.tvo", "to-pipe.tvo", "folder.tvo"}) {
+        SCOPED_TRACE(name);
+        const std::string path = folder + "/" + name;
+        struct stat before {};
+        ASSERT_EQ(::lstat(path.c_str(), &before), 0);
+        outward.statuses.clear();
+        EXPECT_FALSE(SaveGameFile(game, outward, QFile::decodeName(path.c_str())));
+        EXPECT_EQ(outward.statuses, std::vector<std::string>{"Save impossible!"});
+        struct stat after {};
+        ASSERT_EQ(::lstat(path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+    }
+    // Through a link to a regular file the file itself is saved, the link kept.
+    ASSERT_TRUE(SaveGameFile(game, outward, PathOf("real.tvo")));
+    ASSERT_EQ(::symlink("real.tvo", (folder + "/to-real.tvo").c_str()), 0);
+    EXPECT_TRUE(SaveGameFile(game, outward, PathOf("to-real.tvo")));
+    EXPECT_TRUE(QFileInfo(PathOf("to-real.tvo")).isSymLink());
 }
 
 // Lowers the largest file this process may write, so that a write fails part way even for

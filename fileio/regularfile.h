@@ -1,11 +1,13 @@
-// Reading a file that comes from outside the game: only a regular file is read, and never more
-// than the caller can use. A named pipe, a device or a folder under a game file's name would
-// otherwise block the game in open() or read() for ever.
+// Files that come from outside the game: only a regular file is read, and never more than the
+// caller can use; only a regular file is replaced. A named pipe, a device or a folder under a
+// game file's name would otherwise block the game in open() or read() for ever, or be swapped
+// for a plain file by a save. Plain C++, below every layer that reads or writes a file.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -13,8 +15,17 @@
 namespace tarvo {
 
 struct FileFailure {
-    bool tooLarge = false;  // the file is there but over the limit
-    std::string why;        // "no such file", "not a regular file", "too large", ...
+    enum Reason {
+        Missing,     // nothing under that name
+        NotRegular,  // a folder, a pipe, a socket, a device
+        TooLarge,    // over the caller's limit
+        Unreadable,  // any other failure: error holds the errno
+    };
+    Reason reason = Unreadable;
+    int error = 0;
+
+    // "no such file", "not a regular file", "too large", or the system's text for error.
+    std::string Text() const;
 };
 
 enum class Oversize {
@@ -57,7 +68,9 @@ std::variant<std::vector<char>, FileFailure> ReadRegularFile(const std::filesyst
                                                              std::size_t maxBytes,
                                                              Oversize oversize = Oversize::Refuse);
 
-// True when the path names a regular file (after symbolic links), found without blocking.
-bool IsRegularFile(const std::filesystem::path& file);
+// Why a new file may not take the path's place, or nothing when it may: nothing is there (or
+// a link to nowhere), or a regular file is, after symbolic links. A pipe, a socket, a device, a
+// folder or a loop of links is refused.
+std::optional<FileFailure> CheckReplaceable(const std::filesystem::path& file);
 
 }  // namespace tarvo

@@ -1,9 +1,10 @@
-#include "persist/regularfile.h"
+#include "fileio/regularfile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -20,11 +21,25 @@ int OpenWithoutBlocking(const std::filesystem::path& file) {
     return fd;
 }
 
-std::string ErrnoText(int error) {
-    return error == ENOENT ? "no such file" : std::strerror(error);
+FileFailure FromErrno(int error) {
+    return {error == ENOENT ? FileFailure::Missing : FileFailure::Unreadable, error};
 }
 
 }  // namespace
+
+std::string FileFailure::Text() const {
+    switch (reason) {
+        case Missing:
+            return "no such file";
+        case NotRegular:
+            return "not a regular file";
+        case TooLarge:
+            return "too large";
+        case Unreadable:
+            break;
+    }
+    return error != 0 ? std::strerror(error) : "cannot be read";
+}
 
 FileHandle::~FileHandle() {
     if (fd_ >= 0) {
@@ -43,14 +58,14 @@ FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
 std::variant<OpenedFile, FileFailure> OpenRegularFile(const std::filesystem::path& file) {
     FileHandle fd(OpenWithoutBlocking(file));
     if (fd.Get() < 0) {
-        return FileFailure{false, ErrnoText(errno)};
+        return FromErrno(errno);
     }
     struct stat info {};
     if (::fstat(fd.Get(), &info) != 0) {
-        return FileFailure{false, ErrnoText(errno)};
+        return FromErrno(errno);
     }
     if (!S_ISREG(info.st_mode)) {
-        return FileFailure{false, "not a regular file"};
+        return FileFailure{FileFailure::NotRegular};
     }
     return OpenedFile{std::move(fd), static_cast<std::uint64_t>(info.st_size)};
 }
@@ -60,12 +75,12 @@ std::variant<std::vector<char>, FileFailure> ReadRegularFile(const std::filesyst
                                                              Oversize oversize) {
     auto opened = OpenRegularFile(file);
     if (auto* failure = std::get_if<FileFailure>(&opened)) {
-        return std::move(*failure);
+        return *failure;
     }
     const FileHandle fd = std::move(std::get<OpenedFile>(opened).handle);
     const auto size = static_cast<std::size_t>(std::get<OpenedFile>(opened).size);
     if (size > maxBytes && oversize == Oversize::Refuse) {
-        return FileFailure{true, "too large"};
+        return FileFailure{FileFailure::TooLarge};
     }
     // One byte more than allowed tells a file that grew since fstat from one that fits.
     std::vector<char> bytes(std::min(size, maxBytes) + 1);
@@ -76,7 +91,7 @@ std::variant<std::vector<char>, FileFailure> ReadRegularFile(const std::filesyst
             continue;
         }
         if (n < 0) {
-            return FileFailure{false, ErrnoText(errno)};
+            return FromErrno(errno);
         }
         if (n == 0) {
             break;
@@ -88,7 +103,7 @@ std::variant<std::vector<char>, FileFailure> ReadRegularFile(const std::filesyst
     }
     if (got > maxBytes) {
         if (oversize == Oversize::Refuse) {
-            return FileFailure{true, "too large"};
+            return FileFailure{FileFailure::TooLarge};
         }
         got = maxBytes;
     }
@@ -96,8 +111,21 @@ std::variant<std::vector<char>, FileFailure> ReadRegularFile(const std::filesyst
     return bytes;
 }
 
-bool IsRegularFile(const std::filesystem::path& file) {
-    return std::holds_alternative<OpenedFile>(OpenRegularFile(file));
+std::optional<FileFailure> CheckReplaceable(const std::filesystem::path& file) {
+    struct stat info {};
+    // Nothing under the name: making the file tells whether it can be made.
+    if (::lstat(file.c_str(), &info) != 0) {
+        return std::nullopt;
+    }
+    if (::stat(file.c_str(), &info) != 0) {
+        const int error = errno;
+        // A link to nowhere: the new file is made where it points.
+        return error == ENOENT ? std::nullopt : std::optional(FromErrno(error));
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return FileFailure{FileFailure::NotRegular};
+    }
+    return std::nullopt;
 }
 
 }  // namespace tarvo
