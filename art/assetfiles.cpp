@@ -14,4 +14,8 @@ QString ScaledFileName(const QString& path, int scale) {
     return path.left(dot) + QStringLiteral("@%1x.png").arg(scale);
 }
 
+QString IconFile(int size) {
+    return QStringLiteral("icon-%1.png").arg(size);
+}
+
 }  // namespace tarvo

@@ -15,9 +15,12 @@ inline constexpr const char* BackFile = "back.bmp";
 inline constexpr const char* AboutFile = "about.bmp";
 inline constexpr const char* GameOverFile = "gameover.bmp";
 
-// Every picture the game shows, each at 1x and at every dense scale.
-inline constexpr const char* PictureFiles[] = {BackFile, PatternFile, NumberFile, AboutFile,
-                                               GameOverFile};
+// The background music the game plays from the start.
+inline constexpr const char* TuneFile = "Dravvel_friends.mid";
+
+// The window icon, at each size it is drawn in, smallest first: "icon-64.png".
+inline constexpr int IconSizes[] = {32, 64, 128, 256};
+QString IconFile(int size);
 
 // The densest scale with pictures of its own; a denser screen gets the 3x frame drawn up by Qt.
 inline constexpr int MaxScale = 3;
