@@ -75,6 +75,7 @@ void BoardCursor::MoveBy(int dx, int dy) {
     const int x = std::clamp(x_ + dx, 0, Cols - 1);
     const int y = std::clamp(y_ + dy, 0, Rows - 1);
     if (x == x_ && y == y_) {
+        emit StoppedAtEdge();
         return;
     }
     update(QRect(Origin(x_, y_), QSize(CellSize, CellSize)));
@@ -113,14 +114,19 @@ void BoardCursor::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Space:
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            // Held down, it is one press: a repeat could also close the dialog a move opened.
-            if (!event->isAutoRepeat()) {
+            // Held down, it is one press, however long the turn it starts.
+            if (held_.Begins(*event)) {
                 PressHere(Qt::LeftButton);
             }
             break;
         case Qt::Key_Escape:
-            if (!event->isAutoRepeat()) {
+            if (held_.Begins(*event)) {
                 PressHere(Qt::RightButton);
+            }
+            break;
+        case Qt::Key_S:
+            if (held_.Begins(*event)) {
+                emit SummaryAsked();
             }
             break;
         default:
@@ -128,6 +134,17 @@ void BoardCursor::keyPressEvent(QKeyEvent* event) {
             return;
     }
     event->accept();
+}
+
+void BoardCursor::keyReleaseEvent(QKeyEvent* event) {
+    held_.Released(*event);
+    QWidget::keyReleaseEvent(event);
+}
+
+void BoardCursor::focusInEvent(QFocusEvent* event) {
+    // Keys let go while a dialog or a menu had the keyboard were not seen here.
+    held_.Forget();
+    QWidget::focusInEvent(event);
 }
 
 void BoardCursor::paintEvent(QPaintEvent*) {

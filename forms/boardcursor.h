@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "engine/game.h"
+#include "forms/heldkeys.h"
 
 namespace tarvo {
 
@@ -30,9 +31,15 @@ signals:
     void Pressed(Qt::MouseButton button, QPoint point);
     // The cursor appeared or moved to another cell.
     void Moved();
+    // An arrow pushed the cursor against the board's edge.
+    void StoppedAtEdge();
+    // The player asked for the game at a glance.
+    void SummaryAsked();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     // Sees the mouse presses on the client area before it handles them.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -45,6 +52,7 @@ private:
     void PressHere(Qt::MouseButton button);
 
     const Game& game_;
+    HeldKeys held_;
     bool shown_ = false;
     int x_ = 0;
     int y_ = 0;

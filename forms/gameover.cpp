@@ -4,6 +4,14 @@
 
 namespace tarvo {
 
+namespace {
+
+const QString CloseHelp = QStringLiteral(
+    "Press Enter, Escape or Space, or the Game Over button, to close this window and start a new "
+    "game.");
+
+}  // namespace
+
 TfrmGameOver::TfrmGameOver(const QString& picturePath, QWidget* parent, std::optional<qreal> dpi)
     : PictureDialog(picturePath, parent) {
     const qreal scale = dpi.value_or(ScreenDpi(parent)) / LayoutDpi;
@@ -29,12 +37,16 @@ TfrmGameOver::TfrmGameOver(const QString& picturePath, QWidget* parent, std::opt
     SpeedButton1->setPalette(caption);
 
     setAccessibleName(QStringLiteral("Game Over"));
-    setAccessibleDescription(QStringLiteral(
-        "The game is over. Press Enter, Escape or Space, or the Game Over button, to close this "
-        "window and start a new game."));
+    setAccessibleDescription(CloseHelp);
 
     Arrange(QSize(s(536), s(287)), box(0, 0, 537, 345), box(120, 112, 313, 65));
     FitCaption();
+}
+
+void TfrmGameOver::SetFinalScore(std::uint32_t score, std::int32_t lines) {
+    setAccessibleDescription(
+        QStringLiteral("The game is over. Final score %1, lines %2. ").arg(score).arg(lines) +
+        CloseHelp);
 }
 
 }  // namespace tarvo

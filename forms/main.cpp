@@ -1,8 +1,11 @@
 #include "forms/main.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCursor>
 #include <QFileInfo>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -154,6 +157,7 @@ TfrmMain::TfrmMain(const QDir& assetDir, Waiter* waiter, QWidget* parent)
     // Keys reach the game as presses at the cursor's cell, through the mouse's own handler.
     cursor_ = new BoardCursor(game_, client_);
     connect(cursor_, &BoardCursor::Pressed, this, &TfrmMain::FormMouseDown);
+    cursor_->installEventFilter(this);
     // The board, the counters and the messages as a screen reader reads them.
     accessible_ = new AccessibleGame(game_, *cursor_, *client_);
     cursor_->setFocus();
@@ -233,11 +237,14 @@ bool TfrmMain::FormActivate() {
         renderer_.SetUpSheets(assetDir_);
         game_.Random.Seed(static_cast<std::uint32_t>(QTime::currentTime().msec()));
         aboutDialog_();
+        RestoreFocus();
+        accessible_->TurnBegins();
         game_.NewGame();
         // Said once, after the first deal's own message, so that it is seen.
         if (!musicNote.empty()) {
             ShowStatus(musicNote);
         }
+        accessible_->TurnEnds();
         return true;
     } catch (const SheetError& e) {
         QString text = e.Text();
@@ -306,11 +313,19 @@ void TfrmMain::FormMouseDown(Qt::MouseButton button, QPoint point) {
         default:
             return;
     }
+    int x = 0;
+    int y = 0;
+    accessible_->TurnBegins(Game::ScreenToCell(point.x(), point.y(), x, y)
+                                ? std::optional<QPoint>(QPoint(x, y))
+                                : std::nullopt);
     RunGuarded(this, [&] { game_.MousePress(pressed, point.x(), point.y()); });
+    accessible_->TurnEnds();
 }
 
 void TfrmMain::ShowStatus(const std::string& text) {
-    StatusBar->showMessage(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    const QString message = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    StatusBar->showMessage(message);
+    accessible_->MessageShown(message);
     // Restarting gives the new text a full interval.
     Timer->stop();
     Timer->start();
@@ -322,6 +337,7 @@ void TfrmMain::PlayEffect(int id) {
 
 void TfrmMain::ComposeFrame(Depth depth) {
     renderer_.ComposeFrame(depth);
+    accessible_->StateChanged();
 }
 
 void TfrmMain::RestartMusic() {
@@ -331,7 +347,11 @@ void TfrmMain::RestartMusic() {
 void TfrmMain::ShowGameOver() {
     Timer->stop();
     audio_.StopMusic();
+    // The last move is told before the box takes the focus; what follows it, after.
+    accessible_->TurnEnds();
     gameOverDialog_();
+    RestoreFocus();
+    accessible_->TurnBegins();
     ComposeFrame(Depth::Full);
     Timer->start();
 }
@@ -348,15 +368,93 @@ void TfrmMain::AboutDialog() {
 
 void TfrmMain::GameOverDialog() {
     TfrmGameOver over(assetDir_.filePath(QString::fromLatin1(TfrmGameOver::PictureFile)), this);
+    over.SetFinalScore(game_.Score, game_.RunsRemoved);
     PlayEffect(Effect::GameOver);
     over.exec();
 }
 
+bool TfrmMain::ModalUp() {
+    return QApplication::activeModalWidget() != nullptr;
+}
+
+void TfrmMain::RestoreFocus() {
+    if (!isVisible()) {
+        return;
+    }
+    cursor_->setFocus(Qt::ActiveWindowFocusReason);
+    activateWindow();
+    // Asked again once the dialog's window is gone: while it is closing, the window manager may
+    // keep the activation for it, and the window would then never be active again.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (isVisible() && !isActiveWindow() && QApplication::activeModalWidget() == nullptr &&
+                QApplication::activePopupWidget() == nullptr) {
+                activateWindow();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == cursor_ && event->type() == QEvent::KeyPress) {
+        return MenuBarKey(static_cast<QKeyEvent*>(event));
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool TfrmMain::MenuBarKey(QKeyEvent* key) {
+    // Moving right from the last menu leaves the highlight on About, a command of the bar with no
+    // menu to hold the keyboard, which goes back to the board. Its keys act on the highlight, as
+    // they would in a menu. A highlight under the pointer is the mouse's and is left alone.
+    QMenuBar* bar = menuBar();
+    QAction* lit = bar->activeAction();
+    if (lit == nullptr || (lit->menu() != nullptr && lit->menu()->isVisible()) ||
+        lit == bar->actionAt(bar->mapFromGlobal(QCursor::pos()))) {
+        return false;
+    }
+    const QList<QAction*> actions = bar->actions();
+    const auto count = actions.size();
+    switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            bar->setActiveAction(nullptr);
+            if (lit->menu() != nullptr) {
+                bar->setActiveAction(lit);
+            } else {
+                lit->trigger();
+            }
+            return true;
+        case Qt::Key_Left:
+        case Qt::Key_Right: {
+            const auto step = key->key() == Qt::Key_Right ? 1 : count - 1;
+            bar->setActiveAction(actions[(actions.indexOf(lit) + step) % count]);
+            return true;
+        }
+        case Qt::Key_Escape:
+            bar->setActiveAction(nullptr);
+            return true;
+        default:
+            bar->setActiveAction(nullptr);
+            return false;
+    }
+}
+
 void TfrmMain::mnNewGameClick() {
+    if (ModalUp()) {
+        return;
+    }
+    accessible_->TurnBegins();
     RunGuarded(this, [this] { game_.NewGame(); });
+    accessible_->TurnEnds();
 }
 
 void TfrmMain::mnSaveClick() {
+    if (ModalUp()) {
+        return;
+    }
+    accessible_->TurnBegins();
     RunGuarded(this, [this] {
         if (saveFolder_.isEmpty()) {
             saveFolder_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -366,39 +464,59 @@ void TfrmMain::mnSaveClick() {
         }
         const QString path = fileChooser_->ChooseSaveFile(this, QStringLiteral("*.tvo"),
                                                           QStringLiteral("tvo"), saveFolder_);
+        RestoreFocus();
         if (!path.isEmpty() && SaveGameFile(game_, *this, path)) {
             saveFolder_ = QFileInfo(path).absolutePath();
         }
     });
+    accessible_->TurnEnds();
 }
 
 void TfrmMain::mnLoadClick() {
-    RunGuarded(this, [this] {
+    if (ModalUp()) {
+        return;
+    }
+    accessible_->TurnBegins();
+    bool loaded = false;
+    RunGuarded(this, [&] {
         const QString path =
             fileChooser_->ChooseOpenFile(this, QStringLiteral("*.tvo"), QStringLiteral("tvo"));
+        RestoreFocus();
         // A loaded board is taken as it stands: no runs are removed.
         if (!path.isEmpty()) {
-            LoadGameFile(game_, *this, path);
+            loaded = LoadGameFile(game_, *this, path);
         }
         ComposeFrame(Depth::Full);
     });
+    // Not a turn: the board was not seen being played, so it is told at a glance.
+    accessible_->TurnEnds(loaded ? QStringLiteral("Game loaded. ") + GameSummary(game_)
+                                 : QString());
 }
 
 void TfrmMain::mnExitClick() {
+    if (ModalUp()) {
+        return;
+    }
     // Nothing is saved or asked: closing the only window ends the program.
     RunGuarded(this, [this] { close(); });
 }
 
 void TfrmMain::mnRecordClick() {
+    if (ModalUp()) {
+        return;
+    }
+    accessible_->TurnBegins();
     RunGuarded(this, [this] { ShowStatus("Sorry.In this version this not avialable."); });
+    accessible_->TurnEnds();
 }
 
 void TfrmMain::mnMusicClick() {
-    if (!audio_.MusicOn()) {
+    if (!audio_.MusicOn() || ModalUp()) {
         return;
     }
     const QString file =
         Files().ChooseOpenFile(this, QStringLiteral("*.mid"), QStringLiteral("mid"));
+    RestoreFocus();
     if (file.isEmpty()) {
         return;
     }
@@ -406,6 +524,10 @@ void TfrmMain::mnMusicClick() {
 }
 
 void TfrmMain::mnMusicOnClick() {
+    if (ModalUp()) {
+        mnMusicOn->setChecked(audio_.MusicOn());
+        return;
+    }
     // Qt has already turned the check mark; the switch follows it.
     audio_.SetMusicOn(mnMusicOn->isChecked());
     // Choosing a tune does nothing while the music is off; the menu says so.
@@ -413,12 +535,20 @@ void TfrmMain::mnMusicOnClick() {
 }
 
 void TfrmMain::mnSoundOnClick() {
+    if (ModalUp()) {
+        mnSoundOn->setChecked(audio_.SoundOn());
+        return;
+    }
     // Qt has already turned the check mark; the switch follows it.
     audio_.SetSoundOn(mnSoundOn->isChecked());
 }
 
 void TfrmMain::mnAboutClick() {
+    if (ModalUp()) {
+        return;
+    }
     RunGuarded(this, [this] { aboutDialog_(); });
+    RestoreFocus();
 }
 
 void TfrmMain::TimerTimer() {

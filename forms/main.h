@@ -14,6 +14,7 @@
 #include "render/frame.h"
 
 class QAction;
+class QKeyEvent;
 class QMenu;
 class QStatusBar;
 class QTimer;
@@ -107,8 +108,18 @@ public slots:
     void mnAboutClick();
     void TimerTimer();
 
+protected:
+    // Sees the board's keys first, for a highlight left on the menu bar.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     friend class ClientArea;
+    // A modal dialog is up: commands that reach the window around it (a screen reader's
+    // actions) do what a click would, nothing.
+    static bool ModalUp();
+    // The window and the board take the keyboard back after a dialog or a file chooser.
+    void RestoreFocus();
+    bool MenuBarKey(QKeyEvent* key);
     void PaintClient();
     void Present();
     void CreateMenu();

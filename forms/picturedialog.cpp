@@ -119,11 +119,18 @@ void PictureDialog::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Enter:
         case Qt::Key_Escape:
         case Qt::Key_Space:
-            accept();
+            if (held_.Begins(*event)) {
+                accept();
+            }
             return;
         default:
             event->ignore();
     }
+}
+
+void PictureDialog::keyReleaseEvent(QKeyEvent* event) {
+    held_.Released(*event);
+    event->ignore();
 }
 
 }  // namespace tarvo

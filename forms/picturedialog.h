@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QPixmap>
 
+#include "forms/heldkeys.h"
+
 class QLabel;
 class QToolButton;
 
@@ -35,9 +37,12 @@ protected:
     // substitute face that runs wider than the one the layout was made for.
     void FitCaption();
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     bool hasPicture_ = false;
+    // A key held since before the dialog opened repeats into it; only a fresh press closes it.
+    HeldKeys held_;
 };
 
 // The picture at path for a screen of this device-pixel ratio, at the 1x picture's logical size:

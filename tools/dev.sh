@@ -24,6 +24,7 @@ packages=(
     xvfb xauth xdotool x11-apps imagemagick fonts-dejavu-core
     desktop-file-utils appstream file libx11-dev
     dbus dbus-daemon dbus-bin at-spi2-core python3 python3-pyatspi
+    orca speech-dispatcher openbox
 )
 
 missing=()

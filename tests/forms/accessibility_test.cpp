@@ -3,11 +3,14 @@
 #include <QAccessible>
 #include <QAccessibleTableInterface>
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
 #include <QtTest/QTest>
+#include <climits>
 
 #include "forms/about.h"
 #include "forms/accessibleboard.h"
@@ -26,6 +29,7 @@ struct Heard {
     QAccessible::Event type;
     QAccessibleInterface* iface;
     QString name;
+    QString description;
 };
 
 class AccessibilityTest : public WindowTest {
@@ -35,7 +39,8 @@ protected:
         previous = SetAccessibleListener([this](QAccessibleEvent& event) {
             QAccessibleInterface* iface = event.accessibleInterface();
             ASSERT_NE(iface, nullptr);
-            events.push_back({event.type(), iface, iface->text(QAccessible::Name)});
+            events.push_back({event.type(), iface, iface->text(QAccessible::Name),
+                              iface->text(QAccessible::Description)});
         });
     }
     void TearDown() override {
@@ -49,14 +54,259 @@ protected:
     QString CellName(TfrmMain& form, int x, int y) {
         return Table(form)->tableInterface()->cellAt(y, x)->text(QAccessible::Name);
     }
+    // What the cell shows, without the place its name ends with.
+    QString CellContent(TfrmMain& form, int x, int y) {
+        const QString name = CellName(form, x, y);
+        const QString place = QStringLiteral(", ") + CellPlace(x, y);
+        EXPECT_TRUE(name.endsWith(place)) << name.toStdString();
+        return name.chopped(place.size());
+    }
     bool HeardEvent(QAccessible::Event type, const QString& name) const {
         return std::any_of(events.begin(), events.end(),
                            [&](const Heard& h) { return h.type == type && h.name == name; });
     }
 
+    // The names heard as something took the focus, in order.
+    std::vector<QString> Focused() const {
+        std::vector<QString> names;
+        for (const Heard& h : events) {
+            if (h.type == QAccessible::Focus) {
+                names.push_back(h.name);
+            }
+        }
+        return names;
+    }
+
     std::vector<Heard> events;
     AccessibleListener previous;
 };
+
+// Qt's bridge reads cellAt's answer as a cell without checking: a client asking about any row and
+// column, or any index (row index / 9, column index % 9), must get one back.
+TEST_F(AccessibilityTest, QuestionsAboutCellsOffTheBoardGetAnEmptyAnswer) {
+    TfrmMain& form = Active();
+    Game& game = form.GameState();
+    game.Board[0][0] = 3;
+    game.Selected = true;
+    QAccessibleTableInterface* table = Table(form)->tableInterface();
+    const std::pair<int, int> outside[] = {
+        {-1, 0},           {9, 0}, {0, 9}, {0, -1}, {-1 / Cols, -1 % Cols}, {81 / Cols, 81 % Cols},
+        {INT_MIN, INT_MAX}};
+    for (const auto& [row, column] : outside) {
+        SCOPED_TRACE(::testing::Message() << row << "," << column);
+        QAccessibleInterface* cell = table->cellAt(row, column);
+        ASSERT_NE(cell, nullptr);
+        ASSERT_NE(cell->tableCellInterface(), nullptr);
+        EXPECT_FALSE(cell->isValid());
+        EXPECT_EQ(cell->tableCellInterface()->rowExtent(), 0);
+        EXPECT_EQ(cell->tableCellInterface()->columnExtent(), 0);
+        EXPECT_FALSE(cell->tableCellInterface()->isSelected());
+        EXPECT_EQ(cell->text(QAccessible::Name), "");
+        EXPECT_EQ(Table(form)->indexOfChild(cell), -1);
+    }
+    EXPECT_EQ(Table(form)->child(-1), nullptr);
+    EXPECT_EQ(Table(form)->child(Cols * Rows), nullptr);
+    QAccessibleInterface* corner = table->cellAt(0, 0);
+    EXPECT_TRUE(corner->isValid());
+    EXPECT_EQ(corner->tableCellInterface()->rowExtent(), 1);
+    EXPECT_TRUE(corner->tableCellInterface()->isSelected());
+}
+
+// Each outcome is told once, at once: the cursor's cell takes the focus again, as a new object a
+// screen reader cannot take for the one it is on, with the outcome after its name.
+TEST_F(AccessibilityTest, EveryOutcomeIsToldOnTheCursorsCell) {
+    TfrmMain& form = Active();
+    Game& game = form.GameState();
+    game.Board[2][3] = 1;
+    game.Board[0][8] = 5;
+    game.Board[1][8] = 5;
+    game.Board[5][3] = 5;
+    game.NextBalls[0] = {5, 6, 4};
+    game.NextCount = 1;
+    form.ComposeFrame(Depth::Full);
+
+    struct Step {
+        const char* what;
+        int x;
+        int y;
+        int key;
+        const char* heard;
+    };
+    const Step steps[] = {
+        {"select", 2, 3, Qt::Key_Space, "selected red ball, C4"},
+        {"move", 2, 5, Qt::Key_Return, "red ball, C6. Moved. Landed: yellow F7."},
+        {"refusal", 4, 4, Qt::Key_Space, "empty, E5. There are not sphere."},
+        {"the same refusal", 4, 4, Qt::Key_Space, "empty, E5. There are not sphere."},
+        {"select another", 5, 3, Qt::Key_Space, "selected purple ball, F4"},
+        {"drop it", 5, 3, Qt::Key_Escape, "purple ball, F4. Selection dropped."},
+        {"select it again", 5, 3, Qt::Key_Space, "selected purple ball, F4"},
+    };
+    QAccessible::Id last = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        CursorTo(form, step.x, step.y);
+        events.clear();
+        Key(form, step.key);
+        EXPECT_EQ(Focused(), std::vector<QString>{step.heard});
+        ASSERT_FALSE(events.empty());
+        // Ids, not addresses: a new object may take the old one's memory.
+        const QAccessible::Id focused = QAccessible::uniqueId(Table(form)->focusChild());
+        EXPECT_NE(focused, last) << "a new object each time";
+        last = focused;
+        EXPECT_EQ(Table(form)->focusChild()->text(QAccessible::Name), step.heard);
+    }
+
+    // A run: the points and the new score; the announced balls landed where they were shown.
+    std::vector<TNextBall> landed(game.NextBalls, game.NextBalls + game.NextCount);
+    for (const TNextBall& ball : landed) {
+        ASSERT_FALSE(ball.Y == 8 && ball.X <= 3) << "this seed lands a ball on the run";
+    }
+    CursorTo(form, 2, 8);
+    events.clear();
+    Key(form, Qt::Key_Space);
+    QString landedWords;
+    for (size_t i = 0; i < landed.size(); ++i) {
+        landedWords += (i == 0                   ? ""
+                        : i + 1 == landed.size() ? " and "
+                                                 : ", ") +
+                       ColorName(landed[i].Color) + " " + CellPlace(landed[i].X, landed[i].Y);
+    }
+    EXPECT_EQ(form.Accessible().Told(),
+              "Moved. Landed: " + landedWords + ". Line of 3 removed, 100 points, score 100.");
+    EXPECT_EQ(Focused(), std::vector<QString>{"empty, C9. " + form.Accessible().Told()});
+
+    // The summary key, the edge and a new game.
+    Key(form, Qt::Key_S);
+    EXPECT_EQ(form.Accessible().Told(), GameSummary(game));
+    EXPECT_TRUE(GameSummary(game).startsWith("Score 100, lines 1. Next: "));
+    events.clear();
+    Key(form, Qt::Key_Down);
+    Key(form, Qt::Key_Down);
+    EXPECT_EQ(Focused(), (std::vector<QString>{"empty, C9. Edge", "empty, C9. Edge"}));
+    Key(form, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(form.Accessible().Told(), "New game started.");
+    EXPECT_EQ(Focused().back(), CellName(form, 2, 8));
+    EXPECT_TRUE(CellName(form, 2, 8).endsWith("C9. New game started."));
+
+    // Moving on leaves the words behind.
+    Key(form, Qt::Key_Up);
+    EXPECT_EQ(form.Accessible().Told(), "");
+    EXPECT_FALSE(CellName(form, 2, 8).contains("New game"));
+}
+
+TEST_F(AccessibilityTest, WithNoCursorTheBoardItselfTellsAndSummarises) {
+    TfrmMain& form = Active();
+    Game& game = form.GameState();
+    EXPECT_EQ(GameSummary(game), "Score 0, lines 0. No balls announced.");
+    game.NextBalls[0] = {0, 0, 1};
+    game.NextBalls[1] = {8, 8, 9};
+    game.NextCount = 2;
+    game.Score = 1200;
+    game.RunsRemoved = 12;
+    EXPECT_EQ(GameSummary(game), "Score 1200, lines 12. Next: red A1 and pearl I9.");
+    events.clear();
+    QTest::mouseClick(form.Client(), Qt::LeftButton, {}, CellCenter(4, 4));
+    EXPECT_TRUE(HeardEvent(QAccessible::NameChanged, "Board. There are not sphere."));
+    EXPECT_EQ(Table(form)->text(QAccessible::Name), "Board");
+    EXPECT_EQ(Table(form)->text(QAccessible::Description),
+              "9 by 9 cells. S tells the score and the next balls.");
+    Key(form, Qt::Key_Left);  // shows the cursor
+    EXPECT_EQ(Table(form)->text(QAccessible::Name), "Board");
+}
+
+TEST_F(AccessibilityTest, ChangesAreToldFromTheGameEvenWhenNothingIsPainted) {
+    TfrmMain& form = Active();
+    form.hide();
+    events.clear();
+    form.GameState().Board[0][0] = 1;
+    form.GameState().Score = 700;
+    form.ComposeFrame(Depth::Full);
+    EXPECT_TRUE(HeardEvent(QAccessible::NameChanged, "red ball, A1"));
+    EXPECT_TRUE(HeardEvent(QAccessible::NameChanged, "Score 700"));
+}
+
+// After a dialog closes the cursor's cell has the focus again, told after Qt's word that the
+// board has it, so a reader lands on the cell rather than reading the board.
+TEST_F(AccessibilityTest, FocusComesBackToTheCursorsCellAfterADialog) {
+    TfrmMain& form = Active();
+    form.SetAboutDialog([&form] {
+        QDialog dialog(&form);
+        dialog.setModal(true);
+        QTimer::singleShot(0, &dialog, &QDialog::accept);
+        dialog.exec();
+    });
+    CursorTo(form, 3, 2);
+    events.clear();
+    Key(form, Qt::Key_A, Qt::AltModifier);
+    QTRY_VERIFY(form.isActiveWindow());
+    QTRY_VERIFY(!events.empty() && events.back().type == QAccessible::Focus &&
+                events.back().name == "empty, D3");
+    EXPECT_TRUE(form.Cursor().hasFocus());
+}
+
+// A command reached around a modal dialog (a screen reader's action on the menu) does what a click
+// would do there: nothing.
+TEST_F(AccessibilityTest, MenuActionsDoNothingWhileAModalDialogIsUp) {
+    TfrmMain& form = Active();
+    struct Chooser : FileChooser {
+        int asked = 0;
+        QString ChooseOpenFile(QWidget*, const QString&, const QString&) override {
+            ++asked;
+            return {};
+        }
+        QString ChooseSaveFile(QWidget*, const QString&, const QString&, const QString&) override {
+            ++asked;
+            return {};
+        }
+    } chooser;
+    form.SetFileChooser(&chooser);
+    form.GameState().Board[4][4] = 2;
+    const QString status = form.StatusText();
+    const auto press = [](QAccessibleInterface* item) {
+        ASSERT_NE(item, nullptr);
+        ASSERT_NE(item->actionInterface(), nullptr);
+        item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    };
+    QAccessibleInterface* file = QAccessible::queryAccessibleInterface(form.mnuFile);
+    QAccessibleInterface* options = QAccessible::queryAccessibleInterface(form.mnuOption);
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(form.menuBar());
+    int pressed = 0;
+    form.SetGameOverDialog([&] {
+        QDialog dialog(&form);
+        dialog.setModal(true);
+        QTimer::singleShot(0, &dialog, [&] {
+            for (int i = 0; i < file->childCount(); ++i) {
+                press(file->child(i));  // new, save, load, exit
+                ++pressed;
+            }
+            for (int i = 0; i < options->childCount(); ++i) {
+                press(options->child(i));
+                ++pressed;
+            }
+            press(bar->child(2));  // About
+            ++pressed;
+            dialog.accept();
+        });
+        dialog.exec();
+    });
+    const int aboutBefore = aboutShown;
+    form.ShowGameOver();
+    EXPECT_EQ(pressed, 9);
+    EXPECT_EQ(aboutShown, aboutBefore);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(chooser.asked, 0);
+    EXPECT_EQ(form.GameState().Board[4][4], 2) << "no new game";
+    EXPECT_TRUE(form.mnMusicOn->isChecked());
+    EXPECT_TRUE(form.mnSoundOn->isChecked());
+    EXPECT_TRUE(form.Audio().SoundOn());
+    EXPECT_EQ(form.StatusText(), status) << "no records message";
+
+    // With the dialog gone, the same actions work.
+    press(file->child(1));
+    EXPECT_EQ(chooser.asked, 1);
+    press(file->child(3));
+    EXPECT_FALSE(form.isVisible());
+}
 
 TEST_F(AccessibilityTest, BoardIsATableOfNineByNineCellsFoundFromTheWindow) {
     TfrmMain& form = Active();
@@ -93,7 +343,6 @@ TEST_F(AccessibilityTest, BoardIsATableOfNineByNineCellsFoundFromTheWindow) {
         seen.insert(cell);
     }
     EXPECT_EQ(seen.size(), Cols * Rows);
-    EXPECT_EQ(table->tableInterface()->cellAt(Rows, 0), nullptr);
     QAccessibleTableCellInterface* corner = table->child(Cols)->tableCellInterface();
     EXPECT_EQ(std::pair(corner->columnIndex(), corner->rowIndex()), std::pair(0, 1));
 }
@@ -112,7 +361,7 @@ TEST_F(AccessibilityTest, CellsSayWhatTheFrameShowsAndTellOfChanges) {
     int balls = 0, announced = 0, empty = 0;
     for (int x = 0; x < Cols; ++x) {
         for (int y = 0; y < Rows; ++y) {
-            const QString name = CellName(form, x, y);
+            const QString name = CellContent(form, x, y);
             const int colour = form.GameState().Board[x][y];
             if (name == "empty") {
                 ++empty;
@@ -137,11 +386,12 @@ TEST_F(AccessibilityTest, CellsSayWhatTheFrameShowsAndTellOfChanges) {
     form.ComposeFrame(Depth::Full);
     events.clear();
     QTest::mouseClick(form.Client(), Qt::LeftButton, {}, CellCenter(2, 3));
-    EXPECT_EQ(CellName(form, 2, 3), "selected red ball");
-    EXPECT_EQ(CellName(form, 7, 0), "pearl ball");
-    EXPECT_EQ(CellName(form, 5, 6), "announced yellow ball");
-    EXPECT_EQ(CellName(form, 0, 0), "empty");
-    EXPECT_TRUE(HeardEvent(QAccessible::NameChanged, "selected red ball"));
+    EXPECT_EQ(CellName(form, 2, 3), "selected red ball, C4");
+    EXPECT_EQ(CellName(form, 7, 0), "pearl ball, H1");
+    EXPECT_EQ(CellName(form, 5, 6), "announced yellow ball, F7");
+    EXPECT_EQ(CellName(form, 0, 0), "empty, A1");
+    EXPECT_EQ(CellName(form, 8, 8), "empty, I9");
+    EXPECT_TRUE(HeardEvent(QAccessible::NameChanged, "selected red ball, C4"));
     EXPECT_EQ(Table(form)->tableInterface()->selectedCells(),
               QList<QAccessibleInterface*>{Table(form)->tableInterface()->cellAt(3, 2)});
     EXPECT_TRUE(Table(form)->tableInterface()->cellAt(3, 2)->state().selected);
@@ -149,11 +399,12 @@ TEST_F(AccessibilityTest, CellsSayWhatTheFrameShowsAndTellOfChanges) {
     // The ball's walk is heard cell by cell.
     events.clear();
     QTest::mouseClick(form.Client(), Qt::LeftButton, {}, CellCenter(2, 5));
-    EXPECT_EQ(CellName(form, 2, 5), "red ball");
-    EXPECT_EQ(CellName(form, 2, 3), "empty");
-    EXPECT_EQ(CellName(form, 5, 6), "yellow ball");
-    EXPECT_TRUE(HeardEvent(QAccessible::NameChanged, "red ball"));
-    EXPECT_TRUE(HeardEvent(QAccessible::NameChanged, "yellow ball"));
+    EXPECT_EQ(CellName(form, 2, 5), "red ball, C6");
+    EXPECT_EQ(CellName(form, 2, 3), "empty, C4");
+    EXPECT_EQ(CellName(form, 5, 6), "yellow ball, F7");
+    EXPECT_TRUE(HeardEvent(QAccessible::NameChanged, "red ball, C5"));
+    EXPECT_TRUE(HeardEvent(QAccessible::NameChanged, "red ball, C6"));
+    EXPECT_TRUE(HeardEvent(QAccessible::NameChanged, "yellow ball, F7"));
 }
 
 TEST_F(AccessibilityTest, FocusFollowsTheCursorFromCellToCell) {
@@ -167,7 +418,9 @@ TEST_F(AccessibilityTest, FocusFollowsTheCursorFromCellToCell) {
     QAccessibleInterface* centre = table->tableInterface()->cellAt(4, 4);
     EXPECT_EQ(table->focusChild(), centre);
     EXPECT_TRUE(centre->state().focused);
-    EXPECT_TRUE(HeardEvent(QAccessible::Focus, "green ball"));
+    EXPECT_TRUE(HeardEvent(QAccessible::Focus, "green ball, E5"));
+    // The cell has the focus, the board does not: a reader stays on the cell.
+    EXPECT_FALSE(table->state().focused);
 
     events.clear();
     QTest::keyClick(&form.Cursor(), Qt::Key_Right);
@@ -210,6 +463,11 @@ TEST_F(AccessibilityTest, CountersAreNamedAndHeardAsTheyChangeAndTheStatusBarByI
 TEST_F(AccessibilityTest, DialogsSayWhatTheyAreAndHowToCloseThem) {
     TfrmAbout about(QDir(dir.path()).filePath("about.bmp"));
     TfrmGameOver over(QDir(dir.path()).filePath("gameover.bmp"));
+    // The final score, which a sighted player reads on the counters behind the box.
+    over.SetFinalScore(1200, 12);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(&over)
+                    ->text(QAccessible::Description)
+                    .startsWith("The game is over. Final score 1200, lines 12. "));
     for (QDialog* dialog : std::initializer_list<QDialog*>{&about, &over}) {
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(dialog);
         EXPECT_FALSE(iface->text(QAccessible::Name).isEmpty());
@@ -259,6 +517,44 @@ TEST_F(AccessibilityTest, MenusHaveMnemonicsAndTheStandardShortcutsThatWork) {
     EXPECT_EQ(form.GameState().CountFreeCells(), Cols * Rows - BallsPerTurn);
     QTest::keyClick(&form.Cursor(), Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(form.isVisible());
+}
+
+// With About highlighted by arrows from an open menu, Enter opens it rather than pressing the
+// board, where it would move the selected ball.
+TEST_F(AccessibilityTest, EnterOnAboutReachedFromTheMenusOpensIt) {
+    TfrmMain& form = Active();
+    Game& game = form.GameState();
+    game.Board[4][4] = 2;
+    form.ComposeFrame(Depth::Full);
+    CursorTo(form, 4, 4);
+    Key(form, Qt::Key_Space);
+    ASSERT_TRUE(game.Selected);
+    CursorTo(form, 6, 6);
+
+    Key(form, Qt::Key_F10);
+    ASSERT_TRUE(form.mnuFile->isVisible());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
+    ASSERT_TRUE(form.mnuOption->isVisible());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
+    EXPECT_EQ(form.menuBar()->activeAction(), form.mnAbout);
+    ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+    const int before = aboutShown;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(aboutShown, before + 1);
+    EXPECT_TRUE(game.Selected);
+    EXPECT_EQ(game.Board[6][6], 0);
+    EXPECT_EQ(form.menuBar()->activeAction(), nullptr);
+
+    // Left back to a menu opens it; Escape there and on the bar leaves the board's keys to it.
+    Key(form, Qt::Key_F10);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Left);
+    ASSERT_EQ(form.menuBar()->activeAction(), form.mnAbout);
+    Key(form, Qt::Key_Left);
+    EXPECT_TRUE(form.mnuOption->isVisible());
+    form.mnuOption->close();
+    form.menuBar()->setActiveAction(nullptr);
+    Key(form, Qt::Key_Return);
+    EXPECT_EQ(game.Board[6][6], 2) << "the board has its keys back";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ packages are not installed, 1 on a failed check.
 
 import argparse
 import os
+import re
 import select
 import shutil
 import subprocess
@@ -27,6 +28,15 @@ COLS = ROWS = 9
 BALLS_PER_TURN = 3
 # Generous: the machine running the tests may be busy.
 TIMEOUT = 60.0
+# A cell's name: what it shows, its place ("D5"), then for a moment what a turn did.
+CELL_NAME = re.compile(r"^(.*?), ([A-I][1-9])(?:\. (.*))?$")
+
+
+def content(name):
+    """What a cell shows, from its name."""
+    match = CELL_NAME.match(name)
+    check(match is not None, f"a cell is named {name!r}")
+    return match.group(1)
 
 
 class Failure(Exception):
@@ -95,6 +105,34 @@ def start_xvfb():
     return xvfb, ":" + number.decode().strip()
 
 
+def start_accessibility_bus():
+    """Starts the accessibility bus on the session bus; returns its launcher."""
+    bus = subprocess.Popen([LAUNCHER, "--launch-immediately"],
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    # Asked without activating it, so the session bus starts no second launcher.
+    poll("the accessibility bus", lambda: "boolean true" in subprocess.run(
+        ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+         "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"],
+        capture_output=True, text=True).stdout)
+    return bus
+
+
+def main_in_session(run, args, missing):
+    """Runs run(args) on a private session bus, so the test neither needs nor touches the
+    desktop's: 77 when packages are missing, 1 on a failed check."""
+    if missing:
+        print("skipped, not installed: " + ", ".join(missing) + " (tools/dev.sh installs them)")
+        return SKIP
+    if os.environ.get("TARVO_TEST_SESSION") != "1":
+        os.environ["TARVO_TEST_SESSION"] = "1"
+        return subprocess.run(["dbus-run-session", "--", sys.executable] + sys.argv).returncode
+    try:
+        return run(args)
+    except Failure as e:
+        print(f"FAILED: {e}", file=sys.stderr)
+        return 1
+
+
 def tool(*args):
     result = subprocess.run(args, capture_output=True, text=True, timeout=TIMEOUT)
     if result.returncode != 0:
@@ -137,16 +175,18 @@ class Screen:
         return self.find(lambda n: n.getRole() == role and n.name == name)
 
     def board(self):
-        return self.named(self.at.ROLE_TABLE, "Board")
+        # By role: for a moment the board's name also says what a turn did.
+        return self.find(lambda n: n.getRole() == self.at.ROLE_TABLE)
 
     def cells(self):
-        """Cell names as [x][y], read through the table interface: row Y, column X."""
+        """What the cells show as [x][y], read through the table interface: row Y, column X."""
         table = self.board()
         check(table is not None, "no board table")
         grid = table.queryTable()
         check((grid.nRows, grid.nColumns) == (ROWS, COLS),
               f"the board is {grid.nRows} x {grid.nColumns}")
-        return [[grid.getAccessibleAt(y, x).name for y in range(ROWS)] for x in range(COLS)]
+        return [[content(grid.getAccessibleAt(y, x).name) for y in range(ROWS)]
+                for x in range(COLS)]
 
     def focused_cell(self):
         table = self.board()
@@ -194,14 +234,7 @@ def run(args):
     cleanup = []
     game = None
     try:
-        bus = subprocess.Popen([LAUNCHER, "--launch-immediately"],
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        processes.append(bus)
-        # Asked without activating it, so the session bus starts no second launcher.
-        poll("the accessibility bus", lambda: "boolean true" in subprocess.run(
-            ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
-             "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"],
-            capture_output=True, text=True).stdout)
+        processes.append(start_accessibility_bus())
         # Only now: pyatspi looks for the bus once, when it is first imported.
         import pyatspi
 
@@ -221,6 +254,17 @@ def run(args):
         # The start-up About dialog, closed with its own button as a screen reader user would.
         about = poll("the About dialog", lambda: screen.named(pyatspi.ROLE_DIALOG, "About Tarvo!"))
         check("Escape" in about.description, f"the About dialog says: {about.description!r}")
+        # Around it, the menu's commands do nothing: Exit leaves the window, Save asks for no file.
+        for command in ("Exit", "Save game", "New game"):
+            item = poll(f"the menu's {command}", lambda: screen.named(pyatspi.ROLE_MENU_ITEM, command))
+            item.queryAction().doAction(0)
+        time.sleep(1)
+        check(game.poll() is None, "a menu action around the About dialog ended the game")
+        check(screen.named(pyatspi.ROLE_DIALOG, "About Tarvo!") is not None,
+              "the About dialog is gone")
+        # A closed window stays in the tree for a while, no longer showing.
+        check(screen.find(lambda n: n.getRole() == pyatspi.ROLE_FRAME and n.getState().contains(
+            pyatspi.STATE_SHOWING)) is not None, "the main window is gone")
         ok = poll("its Ok button", lambda: screen.find(
             lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "Ok", about))
         ok.queryAction().doAction(0)
@@ -236,6 +280,19 @@ def run(args):
         print("\n".join(screen.dump()))
         for counter in ("Score 0", "Lines 0"):
             check(screen.named(pyatspi.ROLE_LABEL, counter) is not None, f"no {counter!r}")
+
+        # Questions about cells off the board get an answer, not a crash.
+        grid = screen.board().queryTable()
+        for ask in (lambda: grid.getRowExtentAt(-1, 0), lambda: grid.getColumnExtentAt(9, 0),
+                    lambda: grid.isSelected(0, 9),
+                    lambda: grid.getRowColumnExtentsAtIndex(-1),
+                    lambda: grid.getRowColumnExtentsAtIndex(81)):
+            try:
+                ask()
+            except Exception:  # an error reply is an answer too
+                pass
+        check(game.poll() is None, "questions about cells off the board ended the game")
+        check(screen.cells() == start, "the board reads otherwise after the questions")
 
         window = tool("xdotool", "search", "--name", "^Tarvo!$").split()[0]
 
@@ -345,19 +402,7 @@ def main():
     parser.add_argument("--lsan-suppressions")
     args = parser.parse_args()
 
-    missing = missing_packages()
-    if missing:
-        print("skipped, not installed: " + ", ".join(missing) + " (tools/dev.sh installs them)")
-        return SKIP
-    # A private session bus, so the test neither needs nor touches the desktop's.
-    if os.environ.get("TARVO_ATSPI_SESSION") != "1":
-        os.environ["TARVO_ATSPI_SESSION"] = "1"
-        return subprocess.run(["dbus-run-session", "--", sys.executable] + sys.argv).returncode
-    try:
-        return run(args)
-    except Failure as e:
-        print(f"FAILED: {e}", file=sys.stderr)
-        return 1
+    return main_in_session(run, args, missing_packages())
 
 
 if __name__ == "__main__":

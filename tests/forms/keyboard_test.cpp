@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "forms/boardcursor.h"
+#include "forms/gameover.h"
 #include "window_fixture.h"
 
 namespace tarvo {
@@ -19,24 +20,6 @@ struct Action {
     int y;
     Qt::MouseButton button = Qt::LeftButton;
 };
-
-void Key(TfrmMain& form, int key) {
-    QTest::keyClick(&form.Cursor(), static_cast<Qt::Key>(key));
-}
-
-// Shows the cursor if it is hidden, then walks it to the cell with the arrow keys.
-void CursorTo(TfrmMain& form, int x, int y) {
-    BoardCursor& cursor = form.Cursor();
-    if (!cursor.Shown()) {
-        Key(form, Qt::Key_Down);
-    }
-    while (cursor.CellX() != x) {
-        Key(form, cursor.CellX() < x ? Qt::Key_Right : Qt::Key_Left);
-    }
-    while (cursor.CellY() != y) {
-        Key(form, cursor.CellY() < y ? Qt::Key_Down : Qt::Key_Up);
-    }
-}
 
 // The part of the client area the frame shows: everything above the status bar. Grabbing paints
 // the window, which composes the frame afresh: read the frame after it.
@@ -249,6 +232,84 @@ TEST_F(KeyboardTest, KeysDuringTheWalkAreHandledAfterTheTurnInOrder) {
     EXPECT_EQ(game.Board[6][8], 2);
     EXPECT_EQ(std::pair(cursor.CellX(), cursor.CellY()), std::pair(6, 8));
     EXPECT_TRUE(boxes.empty());
+}
+
+// How a held key's repeats reach a widget: Qt may mark them, X may hand them over unmarked as a
+// release and a press at the same time, or as presses alone.
+enum class Repeats { Marked, SameTimePairs, PressesAlone };
+
+void SendKey(QWidget* to, QEvent::Type type, int key, bool autoRepeat, quint64 time) {
+    QKeyEvent event(type, key, Qt::NoModifier, key == Qt::Key_Space ? " " : "", autoRepeat);
+    event.setTimestamp(time);
+    QCoreApplication::sendEvent(to, &event);
+}
+
+// Holds the key down for count repeats, 40 ms apart, starting at time, and lets it go.
+void Hold(QWidget* to, int key, Repeats repeats, quint64 time, int count) {
+    SendKey(to, QEvent::KeyPress, key, false, time);
+    for (int i = 1; i <= count; ++i) {
+        const quint64 at = time + 40 * static_cast<quint64>(i);
+        if (repeats != Repeats::PressesAlone) {
+            SendKey(to, QEvent::KeyRelease, key, repeats == Repeats::Marked, at);
+        }
+        SendKey(to, QEvent::KeyPress, key, repeats == Repeats::Marked, at);
+    }
+    SendKey(to, QEvent::KeyRelease, key, false, time + 40 * static_cast<quint64>(count) + 7);
+}
+
+TEST_F(KeyboardTest, AHeldKeyPressesOnceHoweverItsRepeatsArrive) {
+    for (Repeats repeats : {Repeats::Marked, Repeats::SameTimePairs, Repeats::PressesAlone}) {
+        SCOPED_TRACE(static_cast<int>(repeats));
+        TfrmMain& form = Active();
+        Game& game = form.GameState();
+        std::vector<QString> messages;
+        QObject::connect(form.StatusBar, &QStatusBar::messageChanged,
+                         [&messages](const QString& text) {
+                             if (!text.isEmpty()) {
+                                 messages.push_back(text);
+                             }
+                         });
+        game.Board[1][1] = 4;
+        CursorTo(form, 1, 1);
+        // Held on a ball: selected once, never "already selected".
+        Hold(&form.Cursor(), Qt::Key_Space, repeats, 1000, 30);
+        EXPECT_TRUE(game.Selected);
+        EXPECT_TRUE(messages.empty()) << messages.front().toStdString();
+
+        // Held to send it on: the ball arrives under the cursor and is not selected again.
+        CursorTo(form, 1, 5);
+        Hold(&form.Cursor(), Qt::Key_Return, repeats, 5000, 60);
+        EXPECT_EQ(game.Board[1][5], 4);
+        EXPECT_FALSE(game.Selected);
+        EXPECT_TRUE(messages.empty()) << messages.front().toStdString();
+
+        // The next press is a press.
+        Hold(&form.Cursor(), Qt::Key_Space, repeats, 9000, 0);
+        EXPECT_TRUE(game.Selected);
+        Hold(&form.Cursor(), Qt::Key_Space, repeats, 9100, 0);
+        EXPECT_EQ(messages, std::vector<QString>{"This sphere is already selected."});
+    }
+}
+
+// A key held when the last move opens the Game Over box goes on repeating into it: only a fresh
+// press closes it.
+TEST_F(KeyboardTest, RepeatsOfAKeyHeldFromBeforeDoNotCloseADialog) {
+    for (Repeats repeats : {Repeats::Marked, Repeats::SameTimePairs}) {
+        SCOPED_TRACE(static_cast<int>(repeats));
+        TfrmGameOver over(QDir(dir.path()).filePath("gameover.bmp"));
+        over.show();
+        for (int i = 1; i <= 20; ++i) {
+            const quint64 at = 2000 + 40 * static_cast<quint64>(i);
+            SendKey(&over, QEvent::KeyRelease, Qt::Key_Space, repeats == Repeats::Marked, at);
+            SendKey(&over, QEvent::KeyPress, Qt::Key_Space, repeats == Repeats::Marked, at);
+        }
+        SendKey(&over, QEvent::KeyRelease, Qt::Key_Space, false, 3000);
+        EXPECT_TRUE(over.isVisible());
+        EXPECT_EQ(over.result(), QDialog::Rejected);
+        SendKey(&over, QEvent::KeyPress, Qt::Key_Return, false, 3500);
+        EXPECT_FALSE(over.isVisible());
+        EXPECT_EQ(over.result(), QDialog::Accepted);
+    }
 }
 
 // The window shows the frame as composed, pixel for pixel, at every step of a mouse game; the

@@ -9,12 +9,32 @@
 #include <QtTest/QTest>
 #include <memory>
 
+#include "forms/boardcursor.h"
 #include "forms/errorbox.h"
 #include "forms/main.h"
 #include "support/fixture_sheets.h"
 #include "support/recording.h"
 
 namespace tarvo::testing {
+
+// A key on the board, as the player presses it.
+inline void Key(TfrmMain& form, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(&form.Cursor(), static_cast<Qt::Key>(key), modifiers);
+}
+
+// Shows the cursor if it is hidden, then walks it to the cell with the arrow keys.
+inline void CursorTo(TfrmMain& form, int x, int y) {
+    BoardCursor& cursor = form.Cursor();
+    if (!cursor.Shown()) {
+        Key(form, Qt::Key_Down);
+    }
+    while (cursor.CellX() != x) {
+        Key(form, cursor.CellX() < x ? Qt::Key_Right : Qt::Key_Left);
+    }
+    while (cursor.CellY() != y) {
+        Key(form, cursor.CellY() < y ? Qt::Key_Down : Qt::Key_Up);
+    }
+}
 
 class WindowTest : public ::testing::Test {
 protected:

@@ -1,0 +1,309 @@
+#!/usr/bin/python3
+"""The real game played with keys alone under the real screen reader, Orca.
+
+Starts its own X server with a window manager, accessibility bus, speech dispatcher (speaking into
+ALSA's null device) and Orca with a debug file, then plays: a select and a move, a refusal, the
+summary key, Ctrl+N, a load from a file through the file chooser, a move that removes a line, and a
+Game Over from a saved game one move from the end. Each step checks the words Orca spoke, read from
+the "SPEECH OUTPUT:" lines of its debug file.
+
+    orca_e2e.py GAME [--log FILE] [--lsan-suppressions FILE]
+
+--log keeps Orca's debug file. Exits 77 (skipped) when Orca, the speech dispatcher, openbox or the
+accessibility packages are not installed, 1 on a failed check.
+"""
+
+import argparse
+import os
+import re
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import atspi_e2e as common  # noqa: E402
+from atspi_e2e import COLS, ROWS, TIMEOUT, Failure, check, poll, tool  # noqa: E402
+
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{'established'")
+
+
+def missing_packages():
+    missing = common.missing_packages()
+    for program, package in (("orca", "orca"), ("speech-dispatcher", "speech-dispatcher"),
+                             ("openbox", "openbox")):
+        if shutil.which(program) is None:
+            missing.append(package)
+    return missing
+
+
+def saved_game(path, board, next_balls, score, lines):
+    """Writes a saved game: board[x][y] colours, next_balls [(x, y, colour)]."""
+    image = bytearray()
+    for x in range(COLS):
+        for y in range(ROWS):
+            image += struct.pack("<i", board[x][y])
+    for i in range(3):
+        image += struct.pack("<3i", *(next_balls[i] if i < len(next_balls) else (0, 0, 0)))
+    image += bytes(72)
+    image += struct.pack("<iIi", len(next_balls), score, lines)
+    assert len(image) == 444
+    with open(path, "wb") as f:
+        f.write(bytes(image).replace(b"\n", b"\r\n"))
+
+
+def pattern(x, y):
+    """A colour for every cell such that no three in a line share one."""
+    return (x + 3 * y) % 9 + 1
+
+
+def line_game(path):
+    """Two purple balls at A9 and B9, a third at F4: F4 to C9 removes a line of three."""
+    board = [[0] * ROWS for _ in range(COLS)]
+    board[0][8] = board[1][8] = board[5][3] = 5
+    saved_game(path, board, [(8, 0, 1), (8, 2, 2), (6, 0, 3)], 0, 0)
+
+
+def last_move_game(path):
+    """A full board but for six cells: D3 to A1 is the last move, after which the game is over."""
+    board = [[pattern(x, y) for y in range(ROWS)] for x in range(COLS)]
+    announced = [(1, 0), (2, 0), (3, 0)]
+    for x, y in announced + [(0, 0), (3, 1), (8, 8)]:
+        board[x][y] = 0
+    # D3 holds the colour A1 has in the pattern, so the board keeps no line after the move.
+    check(pattern(3, 2) == pattern(0, 0), "the pattern moves a ball to a cell of its colour")
+    saved_game(path, board, [(x, y, pattern(x, y)) for x, y in announced], 1200, 12)
+
+
+class Orca:
+    """What Orca speaks: the speech dispatcher's transcript as it comes, and the "SPEECH OUTPUT:"
+    lines of Orca's debug file, which is written in blocks and so is read once Orca has ended."""
+
+    def __init__(self, transcript, log_path):
+        self.transcript = transcript
+        self.log_path = log_path
+        self.heard = 0
+        self.expected = []
+
+    def lines(self):
+        try:
+            with open(self.transcript, encoding="utf-8", errors="replace") as f:
+                return [line.rstrip("\n") for line in f]
+        except FileNotFoundError:
+            return []
+
+    def mark(self):
+        self.heard = len(self.lines())
+
+    def wait_for(self, what, *phrases):
+        """Waits until Orca has spoken, since the mark, a line holding each phrase in turn."""
+        def spoken():
+            # The dispatcher speaks sentence by sentence: the lines are read as one text.
+            said = " ".join(line.strip() for line in self.lines()[self.heard:])
+            at = 0
+            for phrase in phrases:
+                at = said.find(phrase, at)
+                if at < 0:
+                    return False
+            return True
+        try:
+            poll(what, spoken)
+        except Failure:
+            raise Failure(f"Orca did not say {phrases!r} for {what}; it said: "
+                          f"{self.lines()[self.heard:]!r}")
+        print(f"{what}: " + " | ".join(repr(line) for line in self.lines()[self.heard:]))
+        self.expected.append((what, phrases))
+        self.mark()
+
+    def check_log(self):
+        """Every phrase heard is in Orca's own log too, in the same order."""
+        with open(self.log_path, encoding="utf-8", errors="replace") as f:
+            said = [m.group(1) for m in map(SPEECH.search, f) if m]
+        text = " ".join(said)
+        at = 0
+        for what, phrases in self.expected:
+            for phrase in phrases:
+                at = text.find(phrase, at)
+                check(at >= 0, f"Orca's log has no {phrase!r} for {what}")
+        print("\n".join("SPEECH OUTPUT: " + line for line in said))
+
+
+def run(args):
+    home = tempfile.mkdtemp()
+    processes = []
+    game = None
+    try:
+        # Everything Orca and the speech dispatcher keep goes into a home of the test's own.
+        os.environ.update({"HOME": home, "XDG_CONFIG_HOME": os.path.join(home, ".config"),
+                           "XDG_DATA_HOME": os.path.join(home, ".local/share"),
+                           "XDG_RUNTIME_DIR": os.path.join(home, "run")})
+        os.makedirs(os.environ["XDG_RUNTIME_DIR"], mode=0o700)
+        speechd = os.path.join(os.environ["XDG_CONFIG_HOME"], "speech-dispatcher")
+        os.makedirs(speechd)
+        # No sound card, and no voice needed: a generic module writes each text down as it is
+        # spoken, which paces the test. Orca's own log is written in blocks, and read at the end.
+        spoken = os.path.join(home, "spoken.txt")
+        with open(os.path.join(speechd, "speechd.conf"), "w") as f:
+            f.write('AudioOutputMethod "alsa"\nAudioALSADevice "null"\n'
+                    f'AddModule "transcript" "sd_generic" "{speechd}/transcript.conf"\n'
+                    'DefaultModule transcript\n')
+        with open(os.path.join(speechd, "transcript.conf"), "w") as f:
+            f.write('GenericExecuteSynth "echo \\\'$DATA\\\' >> %s"\n' % spoken)
+            f.write('AddVoice "en" "MALE1" "en"\n')
+
+        xvfb, display = common.start_xvfb()
+        processes.append(xvfb)
+        os.environ["DISPLAY"] = display
+        # Without a window manager the focus does not come back to the window after a dialog.
+        processes.append(subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL,
+                                          stderr=subprocess.DEVNULL))
+        processes.append(common.start_accessibility_bus())
+        import pyatspi
+
+        log_path = args.log or os.path.join(home, "orca.log")
+        orca = Orca(spoken, log_path)
+        orca_process = subprocess.Popen(["orca", "--replace", f"--debug-file={log_path}"],
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        processes.append(orca_process)
+        orca.wait_for("Orca starting", "Screen reader on")
+
+        line_file = os.path.join(home, "line.tvo")
+        end_file = os.path.join(home, "end.tvo")
+        line_game(line_file)
+        last_move_game(end_file)
+
+        env = dict(os.environ)
+        env.update({"QT_QPA_PLATFORM": "xcb", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
+        env.setdefault("SDL_AUDIODRIVER", "dummy")
+        if args.lsan_suppressions:
+            env["LSAN_OPTIONS"] = f"suppressions={args.lsan_suppressions}:print_suppressions=0"
+        log = open(os.path.join(home, "game.log"), "w+b")
+        game = subprocess.Popen([os.path.abspath(args.game)], env=env, cwd=home, stdout=log,
+                                stderr=subprocess.STDOUT)
+        screen = common.Screen(pyatspi, game.pid)
+
+        orca.wait_for("the About dialog", "About Tarvo! dialog")
+        tool("xdotool", "search", "--sync", "--name", "^Tarvo!$")
+
+        def keys(*names):
+            tool("xdotool", "key", "--delay", "150", *names)
+
+        keys("Return")
+        orca.wait_for("the board after About", "Board")
+        start = poll("the first deal", lambda: screen.cells())
+
+        keys("Right")
+        orca.wait_for("the cursor", "E5")
+        cursor = [4, 4]
+
+        def cursor_to(x, y):
+            moves = ["Right" if x > cursor[0] else "Left"] * abs(x - cursor[0])
+            moves += ["Down" if y > cursor[1] else "Up"] * abs(y - cursor[1])
+            if moves:
+                keys(*moves)
+            cursor[:] = [x, y]
+            place = f"{chr(ord('A') + x)}{y + 1}"
+            poll(f"the cursor at {place}", lambda: screen.focused_cell() == (x, y))
+            orca.mark()
+            return place
+
+        # A select and a move.
+        ax, ay = next((x, y) for x in range(COLS) for y in range(ROWS)
+                      if common.is_ball(start[x][y]))
+        colour = start[ax][ay].split()[0]
+        place = cursor_to(ax, ay)
+        keys("space")
+        orca.wait_for("a select", f"selected {colour} ball, {place}")
+        tx, ty = next((x, y) for x in range(COLS) for y in range(ROWS)
+                      if start[x][y] == "empty" and (x, y) != (ax, ay)
+                      and abs(x - ax) + abs(y - ay) > 1)
+        cursor_to(tx, ty)
+        keys("Return")
+        orca.wait_for("a move", "Moved. Landed: ")
+
+        # A refusal, where the cursor is.
+        cells = screen.cells()
+        ex, ey = next((x, y) for x in range(COLS) for y in range(ROWS) if cells[x][y] == "empty")
+        place = cursor_to(ex, ey)
+        keys("space")
+        orca.wait_for("a refusal", f"{place}. There are not sphere.")
+
+        keys("s")
+        orca.wait_for("the summary key", "Score 0, lines 0. Next: ")
+
+        keys("ctrl+n")
+        orca.wait_for("Ctrl+N", "New game started.")
+
+        def load(path, what):
+            keys("ctrl+o")
+            field = poll("the file chooser's name field", lambda: screen.find(
+                lambda n: n.getRole() == pyatspi.ROLE_TEXT and n.name.startswith("File name")
+                and n.getState().contains(pyatspi.STATE_FOCUSED)))
+            # Typed keys race the chooser's completer under a screen reader: the name is put in
+            # through the field's own accessible text, as a braille display would.
+            field.queryEditableText().setTextContents(path)
+            poll("the name in the field", lambda: field.queryText().getText(0, -1) == path)
+            orca.mark()
+            keys("Return")
+            orca.wait_for(what, "Game loaded. ")
+
+        # A load from a file, then a move that removes a line.
+        load(line_file, "a load from a file")
+        cursor_to(5, 3)
+        keys("space")
+        orca.wait_for("a select", "selected purple ball, F4")
+        cursor_to(2, 8)
+        keys("Return")
+        orca.wait_for("a line removed", "Line of 3 removed, 100 points, score 100.")
+
+        # The Game Over box, from a saved game one move from the end.
+        load(end_file, "a load of the last move")
+        cursor_to(3, 2)
+        keys("space")
+        orca.wait_for("a select", "selected")
+        cursor_to(0, 0)
+        keys("Return")
+        orca.wait_for("the Game Over box", "Game Over", "Final score 1200, lines 12.")
+        keys("Return")
+        orca.wait_for("after Game Over", "New game started.")
+
+        keys("ctrl+q")
+        try:
+            code = game.wait(TIMEOUT)
+        except subprocess.TimeoutExpired:
+            raise Failure("Ctrl+Q did not end the game")
+        log.seek(0)
+        check(code == 0, f"the game ended with status {code}: "
+                         f"{log.read().decode(errors='replace')[-3000:]}")
+        orca_process.terminate()
+        orca_process.wait(TIMEOUT)
+        orca.check_log()
+        print("Orca spoke every step")
+        return 0
+    finally:
+        if game is not None and game.poll() is None:
+            game.kill()
+            game.wait()
+        for p in reversed(processes):
+            p.terminate()
+            try:
+                p.wait(10)
+            except subprocess.TimeoutExpired:
+                p.kill()
+        # The speech dispatcher was started by Orca, on our bus; it ends with the session.
+        shutil.rmtree(home, ignore_errors=True)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("game")
+    parser.add_argument("--log")
+    parser.add_argument("--lsan-suppressions")
+    args = parser.parse_args()
+
+    return common.main_in_session(run, args, missing_packages())
+
+
+if __name__ == "__main__":
+    sys.exit(main())
