@@ -23,6 +23,7 @@
 #include "forms/about.h"
 #include "forms/accessibleboard.h"
 #include "forms/boardcursor.h"
+#include "forms/counters.h"
 #include "forms/errorbox.h"
 #include "forms/gameover.h"
 #include "forms/version.h"
@@ -47,11 +48,10 @@ constexpr QRgb StatusInk = qRgb(240, 196, 92);
 }  // namespace
 
 QString CounterToolTip(QPoint point) {
-    if (ScoreArea().contains(point)) {
-        return QStringLiteral("Score: points won in this game");
-    }
-    if (RunsArea().contains(point)) {
-        return QStringLiteral("Runs removed: rows of three or more balls taken off in this game");
+    for (const CounterLabel& counter : CounterLabels()) {
+        if (counter.area.contains(point)) {
+            return counter.name + QLatin1Char('\n') + counter.description;
+        }
     }
     return {};
 }
