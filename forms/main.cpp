@@ -111,11 +111,11 @@ TfrmMain::TfrmMain(const QDir& assetDir, Waiter* waiter, QWidget* parent)
     // with every window shown.
     const int iconScale = ScaleFor(screen() != nullptr ? screen()->devicePixelRatio() : 1.0);
     QIcon icon;
-    for (int size : {32, 64, 128, 256}) {
+    for (int size : IconSizes) {
         if (size > 64 * iconScale) {
             break;
         }
-        const QString file = assetDir_.filePath(QStringLiteral("icon-%1.png").arg(size));
+        const QString file = assetDir_.filePath(IconFile(size));
         // Qt reads the icon later, in its own time: only a regular file is handed over.
         if (IsRegularFile(QFile::encodeName(file).toStdString())) {
             icon.addFile(file, QSize(size, size));
