@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "render/frame.h"
+#include "render/sheets.h"
 
 namespace tarvo {
 
@@ -43,8 +43,9 @@ AssetFolder FindAssetFolder(const QStringList& candidates) {
     for (const QString& candidate : candidates) {
         const QDir dir(candidate);
         bool complete = true;
-        for (const char* file : {NumberFile, PatternFile, BackFile}) {
-            complete = complete && QFileInfo(dir.filePath(QString::fromLatin1(file))).isFile();
+        for (const SheetSpec& sheet : SheetSpecs) {
+            complete =
+                complete && QFileInfo(dir.filePath(QString::fromLatin1(sheet.file))).isFile();
         }
         if (complete) {
             result.folder = dir;

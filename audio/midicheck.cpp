@@ -5,20 +5,14 @@
 #include <cstring>
 #include <vector>
 
+#include "bytes/byteorder.h"
+
 namespace tarvo {
 
 namespace {
 
 constexpr double MicrosPerSecond = 1e6;
 constexpr double DefaultMicrosPerBeat = 500000;
-
-std::uint32_t BigEndian(std::span<const char> bytes, std::size_t offset, std::size_t size) {
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < size; ++i) {
-        value = (value << 8) | static_cast<unsigned char>(bytes[offset + i]);
-    }
-    return value;
-}
 
 bool TagAt(std::span<const char> bytes, std::size_t offset, const char* tag) {
     return bytes.size() >= offset + 8 && std::memcmp(bytes.data() + offset, tag, 4) == 0;
@@ -63,7 +57,7 @@ public:
                 }
                 constexpr unsigned SetTempo = 0x51;
                 if (type == SetTempo && *length == 3) {
-                    tempos.push_back({tick, BigEndian(track_, pos_, 3)});
+                    tempos.push_back({tick, ReadBigEndian(track_, pos_, 3)});
                 }
                 pos_ += *length;
                 continue;
@@ -166,16 +160,16 @@ std::optional<std::string> CheckTune(std::span<const char> bytes) {
     constexpr std::size_t RiffHeader = 20;
     const std::size_t start = TagAt(bytes, 0, "RIFF") && TagAt(bytes, 8, "RMID") ? RiffHeader : 0;
     constexpr std::uint32_t MinHeader = 6;
-    if (!TagAt(bytes, start, "MThd") || BigEndian(bytes, start + 4, 4) < MinHeader ||
+    if (!TagAt(bytes, start, "MThd") || ReadBigEndian(bytes, start + 4, 4) < MinHeader ||
         bytes.size() - start - 8 < MinHeader) {
         return "not a MIDI file";
     }
-    const std::size_t headerEnd = start + 8 + BigEndian(bytes, start + 4, 4);
+    const std::size_t headerEnd = start + 8 + ReadBigEndian(bytes, start + 4, 4);
     if (!TagAt(bytes, headerEnd, "MTrk") ||
-        BigEndian(bytes, headerEnd + 4, 4) > bytes.size() - headerEnd - 8) {
+        ReadBigEndian(bytes, headerEnd + 4, 4) > bytes.size() - headerEnd - 8) {
         return "not a MIDI file";
     }
-    const std::uint32_t division = BigEndian(bytes, start + 12, 2);
+    const std::uint32_t division = ReadBigEndian(bytes, start + 12, 2);
     double ticksPerBeat = 0;
     double smpteTicksPerSecond = 0;
     if ((division & 0x8000) != 0) {
@@ -193,7 +187,7 @@ std::optional<std::string> CheckTune(std::span<const char> bytes) {
     std::vector<TempoChange> tempos;
     for (std::size_t chunk = headerEnd; bytes.size() - chunk >= 8;) {
         const std::size_t length =
-            std::min<std::size_t>(BigEndian(bytes, chunk + 4, 4), bytes.size() - chunk - 8);
+            std::min<std::size_t>(ReadBigEndian(bytes, chunk + 4, 4), bytes.size() - chunk - 8);
         if (TagAt(bytes, chunk, "MTrk")) {
             TrackReader(bytes.subspan(chunk + 8, length)).Read(notes, events, tempos);
         }

@@ -1,6 +1,7 @@
 // The About dialog: the game's picture with an "Ok" button, shown at start-up and from the menu.
 #pragma once
 
+#include "art/assetfiles.h"
 #include "forms/picturedialog.h"
 
 namespace tarvo {
@@ -11,7 +12,7 @@ class TfrmAbout : public PictureDialog {
 public:
     explicit TfrmAbout(const QString& picturePath, QWidget* parent = nullptr);
 
-    static constexpr const char* PictureFile = "about.bmp";
+    static constexpr const char* PictureFile = AboutFile;
 };
 
 }  // namespace tarvo

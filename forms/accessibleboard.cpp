@@ -6,7 +6,9 @@
 #include <QEvent>
 #include <utility>
 
+#include "art/balls.h"
 #include "forms/boardcursor.h"
+#include "forms/counters.h"
 #include "render/frame.h"
 
 namespace tarvo {
@@ -14,13 +16,11 @@ namespace tarvo {
 using namespace GameParams;
 
 QString ColorName(int color) {
-    // In the order of the pattern sheet's rows.
-    static const char* const names[Colors] = {"red",  "green",  "blue", "yellow", "purple",
-                                              "cyan", "orange", "pink", "pearl"};
-    if (color < 1 || color > Colors) {
+    const BallKind* kind = BallKindOf(color);
+    if (kind == nullptr) {
         return {};
     }
-    return QString::fromLatin1(names[color - 1]);
+    return QString::fromLatin1(kind->name.data(), static_cast<qsizetype>(kind->name.size()));
 }
 
 QString CellPlace(int x, int y) {
@@ -486,12 +486,13 @@ AccessibleGame::AccessibleGame(const Game& game, BoardCursor& cursor, QWidget& c
       game_(game),
       cursor_(cursor),
       score_(new CounterName(
-          QStringLiteral("Score"), [&game] { return qint64{game.Score}; }, ScoreArea(), &client)),
+          CounterLabels()[0].name, [&game] { return qint64{game.Score}; }, CounterLabels()[0].area,
+          &client)),
       lines_(new CounterName(
-          QStringLiteral("Lines"), [&game] { return qint64{game.RunsRemoved}; }, RunsArea(),
-          &client)) {
-    score_->setAccessibleDescription(QStringLiteral("Points of this game"));
-    lines_->setAccessibleDescription(QStringLiteral("Lines removed in this game"));
+          CounterLabels()[1].name, [&game] { return qint64{game.RunsRemoved}; },
+          CounterLabels()[1].area, &client)) {
+    score_->setAccessibleDescription(CounterLabels()[0].description);
+    lines_->setAccessibleDescription(CounterLabels()[1].description);
 
     cursor.installEventFilter(this);
     connect(&cursor, &BoardCursor::Moved, this, [this] {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "art/assetfiles.h"
 #include "forms/picturedialog.h"
 
 namespace tarvo {
@@ -21,7 +22,7 @@ public:
     void SetFinalScore(std::uint32_t score, std::int32_t lines);
 
     static constexpr qreal LayoutDpi = 120.0;
-    static constexpr const char* PictureFile = "gameover.bmp";
+    static constexpr const char* PictureFile = GameOverFile;
 };
 
 }  // namespace tarvo

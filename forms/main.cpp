@@ -28,6 +28,7 @@
 #include "forms/about.h"
 #include "forms/accessibleboard.h"
 #include "forms/boardcursor.h"
+#include "forms/counters.h"
 #include "forms/errorbox.h"
 #include "forms/gameover.h"
 #include "forms/version.h"
@@ -54,11 +55,10 @@ constexpr QRgb StatusInk = qRgb(240, 196, 92);
 }  // namespace
 
 QString CounterToolTip(QPoint point) {
-    if (ScoreArea().contains(point)) {
-        return QStringLiteral("Score: points won in this game");
-    }
-    if (RunsArea().contains(point)) {
-        return QStringLiteral("Runs removed: rows of three or more balls taken off in this game");
+    for (const CounterLabel& counter : CounterLabels()) {
+        if (counter.area.contains(point)) {
+            return counter.name + QLatin1Char('\n') + counter.description;
+        }
     }
     return {};
 }
@@ -125,11 +125,11 @@ TfrmMain::TfrmMain(const QDir& assetDir, Waiter* waiter, QWidget* parent)
     // with every window shown.
     const int iconScale = ScaleFor(screen() != nullptr ? screen()->devicePixelRatio() : 1.0);
     QIcon icon;
-    for (int size : {32, 64, 128, 256}) {
+    for (int size : IconSizes) {
         if (size > 64 * iconScale) {
             break;
         }
-        const QString file = assetDir_.filePath(QStringLiteral("icon-%1.png").arg(size));
+        const QString file = assetDir_.filePath(IconFile(size));
         // Decoded from the bytes of the file that was checked: a name handed to Qt would be
         // opened again later, whatever it names by then.
         const auto read = ReadRegularFile(QFile::encodeName(file).toStdString(), MaxIconBytes);

@@ -66,10 +66,10 @@ TEST_F(WindowTest, TheCountersSayWhatTheyCount) {
         QPoint at;
         const char* tip;  // null: no tip there
     };
-    for (const Case& c : {Case{QPoint(ScoreX, ScoreY), "Score"}, Case{scoreEnd, "Score"},
-                          Case{QPoint(RunsX + 40, RunsY + 10), "Runs removed"},
-                          Case{scoreEnd + QPoint(1, 0), nullptr}, Case{CellCenter(4, 4), nullptr},
-                          Case{QPoint(RunsX, ScoreY + DigitHeight), nullptr}}) {
+    for (const Case& c :
+         {Case{QPoint(ScoreX, ScoreY), "Score"}, Case{scoreEnd, "Score"},
+          Case{QPoint(RunsX + 40, RunsY + 10), "Lines"}, Case{scoreEnd + QPoint(1, 0), nullptr},
+          Case{CellCenter(4, 4), nullptr}, Case{QPoint(RunsX, ScoreY + DigitHeight), nullptr}}) {
         SCOPED_TRACE(::testing::Message() << c.at.x() << "," << c.at.y());
         QHelpEvent help(QEvent::ToolTip, c.at, form.Client()->mapToGlobal(c.at));
         QApplication::sendEvent(form.Client(), &help);

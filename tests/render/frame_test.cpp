@@ -368,24 +368,24 @@ TEST_F(FrameTest, SheetsSetUpOnADenseScreenNeedTheOneXFilesOnlyAsAFallback) {
     }
 }
 
-TEST_F(FrameTest, ACellWithNoSpriteOnADenseScreenShowsTheBackgroundReadWhenFirstNeeded) {
+// Composing reads no file: the background under a cell with no sprite is in memory at every
+// scale, even once every picture has gone from the folder.
+TEST_F(FrameTest, ACellWithNoSpriteOnADenseScreenShowsTheBackgroundWithNoFileLeft) {
     ASSERT_TRUE(WriteFixtureSheets(QDir(dir.path()), 2));
     renderer.SetScale(2);
-    renderer.ComposeFrame(Depth::Full);
-    // With no picture for scale 3 and the 1x ones gone since, scale 3 has only the bands
-    // around the board, resized, and the empty cell stands in under it.
-    for (const char* file : {BackFile, PatternFile, NumberFile}) {
-        ASSERT_TRUE(QFile::remove(QDir(dir.path()).filePath(QString::fromLatin1(file))));
+    QDir folder(dir.path());
+    for (const QString& file : folder.entryList(QDir::Files)) {
+        ASSERT_TRUE(folder.remove(file));
     }
-    renderer.SetScale(3);
     game.Board[4][4] = 12;
     renderer.ComposeFrame(Depth::Full);
-    EXPECT_EQ(renderer.Frame().pixel(CellCenter(4, 4) * 3), FixtureBall(0));
-    EXPECT_EQ(renderer.Frame().pixel(0, 0), FixtureBack);
-    // Back at scale 2 its own picture is there to read.
-    renderer.SetScale(2);
-    renderer.ComposeFrame(Depth::Full);
     EXPECT_EQ(renderer.Frame().pixel(CellCenter(4, 4) * 2), FixtureBack);
+    EXPECT_EQ(renderer.Frame().pixel(CellCenter(4, 5) * 2), FixtureBall(0));
+    // A change of scale with no file to read resizes what is in memory.
+    renderer.SetScale(3);
+    renderer.ComposeFrame(Depth::Full);
+    EXPECT_EQ(renderer.Frame().pixel(CellCenter(4, 4) * 3), FixtureBack);
+    EXPECT_EQ(renderer.Frame().pixel(0, 0), FixtureBack);
 }
 
 TEST(ScaleTest, FractionalRatiosComposeAtTheNextWholeScaleUp) {

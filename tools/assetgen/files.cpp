@@ -3,24 +3,13 @@
 #include <algorithm>
 #include <fstream>
 
+#include "bytes/byteorder.h"
+
 namespace assetgen {
 namespace {
 
-void Put16(Bytes& out, std::uint32_t v) {
-    out.push_back(v & 0xFF);
-    out.push_back((v >> 8) & 0xFF);
-}
-
-void Put32(Bytes& out, std::uint32_t v) {
-    Put16(out, v & 0xFFFF);
-    Put16(out, v >> 16);
-}
-
-void Put32Be(Bytes& out, std::uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8) {
-        out.push_back((v >> shift) & 0xFF);
-    }
-}
+using tarvo::AppendBigEndian;
+using tarvo::AppendLittleEndian;
 
 void PutVarLen(Bytes& out, std::uint32_t v) {
     std::uint8_t buf[5];
@@ -54,20 +43,20 @@ Bytes EncodeBmp24(const QImage& image) {
     out.reserve(headerBytes + pixelBytes);
     out.push_back('B');
     out.push_back('M');
-    Put32(out, headerBytes + pixelBytes);
-    Put32(out, 0);
-    Put32(out, headerBytes);
-    Put32(out, 40);
-    Put32(out, w);
-    Put32(out, h);  // positive height: rows stored bottom-up
-    Put16(out, 1);
-    Put16(out, 24);
-    Put32(out, 0);  // BI_RGB
-    Put32(out, pixelBytes);
-    Put32(out, 3780);  // 96 dpi
-    Put32(out, 3780);
-    Put32(out, 0);
-    Put32(out, 0);
+    AppendLittleEndian(out, headerBytes + pixelBytes, 4);
+    AppendLittleEndian(out, 0, 4);
+    AppendLittleEndian(out, headerBytes, 4);
+    AppendLittleEndian(out, 40, 4);
+    AppendLittleEndian(out, w, 4);
+    AppendLittleEndian(out, h, 4);  // positive height: rows stored bottom-up
+    AppendLittleEndian(out, 1, 2);
+    AppendLittleEndian(out, 24, 2);
+    AppendLittleEndian(out, 0, 4);  // BI_RGB
+    AppendLittleEndian(out, pixelBytes, 4);
+    AppendLittleEndian(out, 3780, 4);  // 96 dpi
+    AppendLittleEndian(out, 3780, 4);
+    AppendLittleEndian(out, 0, 4);
+    AppendLittleEndian(out, 0, 4);
     for (std::uint32_t y = h; y-- > 0;) {
         const uchar* row = rgb.constScanLine(y);
         for (std::uint32_t x = 0; x < w; ++x) {
@@ -86,20 +75,20 @@ Bytes EncodeWav16(const std::vector<std::int16_t>& samples, int sampleRate) {
     const std::uint32_t dataBytes = samples.size() * 2;
     Bytes out;
     PutTag(out, "RIFF");
-    Put32(out, 36 + dataBytes);
+    AppendLittleEndian(out, 36 + dataBytes, 4);
     PutTag(out, "WAVE");
     PutTag(out, "fmt ");
-    Put32(out, 16);
-    Put16(out, 1);  // PCM
-    Put16(out, 1);  // mono
-    Put32(out, sampleRate);
-    Put32(out, sampleRate * 2);
-    Put16(out, 2);
-    Put16(out, 16);
+    AppendLittleEndian(out, 16, 4);
+    AppendLittleEndian(out, 1, 2);  // PCM
+    AppendLittleEndian(out, 1, 2);  // mono
+    AppendLittleEndian(out, sampleRate, 4);
+    AppendLittleEndian(out, sampleRate * 2, 4);
+    AppendLittleEndian(out, 2, 2);
+    AppendLittleEndian(out, 16, 2);
     PutTag(out, "data");
-    Put32(out, dataBytes);
+    AppendLittleEndian(out, dataBytes, 4);
     for (std::int16_t s : samples) {
-        Put16(out, static_cast<std::uint16_t>(s));
+        AppendLittleEndian(out, static_cast<std::uint16_t>(s), 2);
     }
     return out;
 }
@@ -159,7 +148,7 @@ Bytes MidiTrack::Encode(std::uint32_t endTick) const {
 
     Bytes out;
     PutTag(out, "MTrk");
-    Put32Be(out, body.size());
+    AppendBigEndian(out, body.size(), 4);
     out.insert(out.end(), body.begin(), body.end());
     return out;
 }
@@ -167,13 +156,11 @@ Bytes MidiTrack::Encode(std::uint32_t endTick) const {
 Bytes EncodeMidi(const std::vector<MidiTrack>& tracks, int division, std::uint32_t endTick) {
     Bytes out;
     PutTag(out, "MThd");
-    Put32Be(out, 6);
+    AppendBigEndian(out, 6, 4);
     out.push_back(0);
     out.push_back(1);  // format 1
-    out.push_back(tracks.size() >> 8);
-    out.push_back(tracks.size() & 0xFF);
-    out.push_back(division >> 8);
-    out.push_back(division & 0xFF);
+    AppendBigEndian(out, static_cast<std::uint32_t>(tracks.size()), 2);
+    AppendBigEndian(out, static_cast<std::uint32_t>(division), 2);
     for (const MidiTrack& t : tracks) {
         const Bytes chunk = t.Encode(endTick);
         out.insert(out.end(), chunk.begin(), chunk.end());

@@ -2,6 +2,7 @@
 // optionally a contact sheet of them all. Output depends only on this code and the DejaVu fonts.
 #include <cstdio>
 #include <cstdlib>
+#include <ranges>
 #include <string>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
+#include "art/assetfiles.h"
 #include "contact.h"
 #include "files.h"
 #include "music.h"
@@ -84,32 +86,34 @@ int main(int argc, char** argv) {
         pictures.numbers = assetgen::MakeNumbers(scale);
         pictures.about = assetgen::MakeAbout(scale);
         pictures.gameOver = assetgen::MakeGameOver(scale);
-        const std::string at = "@" + std::to_string(scale) + "x.png";
         const auto bmp = [&](const char* name, const QImage& image) {
-            return scale == 1
-                       ? Save(dir + name + ".bmp", assetgen::EncodeBmp24(image))
-                       : SavePng(image.convertToFormat(QImage::Format_RGB888), dir + name + at);
+            const std::string path =
+                tarvo::ScaledFileName(QString::fromStdString(dir + name), scale).toStdString();
+            return scale == 1 ? Save(path, assetgen::EncodeBmp24(image))
+                              : SavePng(image.convertToFormat(QImage::Format_RGB888), path);
         };
-        ok = ok && bmp("back", pictures.back) && bmp("pattern", pictures.pattern) &&
-             bmp("number", pictures.numbers) && bmp("about", pictures.about) &&
-             bmp("gameover", pictures.gameOver);
+        ok = ok && bmp(tarvo::BackFile, pictures.back) &&
+             bmp(tarvo::PatternFile, pictures.pattern) &&
+             bmp(tarvo::NumberFile, pictures.numbers) && bmp(tarvo::AboutFile, pictures.about) &&
+             bmp(tarvo::GameOverFile, pictures.gameOver);
         if (scale == 2) {
             set = std::move(pictures);
         }
     }
-    for (int size : {256, 128, 64, 32}) {
+    // Largest first, as the contact sheet shows them.
+    for (int size : tarvo::IconSizes | std::views::reverse) {
         set.icons.push_back(assetgen::MakeIcon(size));
     }
     set.sounds = assetgen::MakeSounds();
     set.tune = assetgen::MakeTune();
 
     for (const QImage& icon : set.icons) {
-        ok = ok && SavePng(icon, dir + "icon-" + std::to_string(icon.width()) + ".png");
+        ok = ok && SavePng(icon, dir + tarvo::IconFile(icon.width()).toStdString());
     }
     for (const assetgen::Sound& s : set.sounds) {
         ok = ok && Save(dir + s.file, assetgen::EncodeWav16(s.samples, assetgen::SampleRate));
     }
-    ok = ok && Save(dir + "Dravvel_friends.mid",
+    ok = ok && Save(dir + tarvo::TuneFile,
                     assetgen::EncodeMidi(set.tune.tracks, set.tune.division, set.tune.endTick));
     if (ok && !contactPath.empty()) {
         const QString parent = QFileInfo(QString::fromStdString(contactPath)).absolutePath();

@@ -10,6 +10,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include "art/balls.h"
 #include "engine/game.h"
 
 namespace assetgen {
@@ -149,28 +150,29 @@ QPainterPath Star(QPointF c, qreal outer, qreal inner, int points, qreal rotatio
     return path;
 }
 
-// A glyph per colour, so colours are told apart without relying on hue.
+// The colour's glyph, so colours are told apart without relying on hue.
 QPainterPath Glyph(int colour, QPointF c, qreal s) {
     QPainterPath path;
     path.setFillRule(Qt::OddEvenFill);
-    switch (colour) {
-        case 1:  // dot
+    const tarvo::BallKind* kind = tarvo::BallKindOf(colour);
+    switch (kind ? kind->glyph : tarvo::BallGlyph::Cross) {
+        case tarvo::BallGlyph::Dot:
             path.addEllipse(c, 0.62 * s, 0.62 * s);
             break;
-        case 2: {  // triangle
+        case tarvo::BallGlyph::Triangle: {
             path.moveTo(c.x(), c.y() - 0.95 * s);
             path.lineTo(c.x() + 0.9 * s, c.y() + 0.62 * s);
             path.lineTo(c.x() - 0.9 * s, c.y() + 0.62 * s);
             path.closeSubpath();
             break;
         }
-        case 3:  // square
+        case tarvo::BallGlyph::Square:
             path.addRect(QRectF(c.x() - 0.62 * s, c.y() - 0.62 * s, 1.24 * s, 1.24 * s));
             break;
-        case 4:  // star
+        case tarvo::BallGlyph::Star:
             path = Star(c, 1.0 * s, 0.42 * s, 5, 0);
             break;
-        case 5: {  // diamond
+        case tarvo::BallGlyph::Diamond: {
             path.moveTo(c.x(), c.y() - 0.95 * s);
             path.lineTo(c.x() + 0.78 * s, c.y());
             path.lineTo(c.x(), c.y() + 0.95 * s);
@@ -178,18 +180,18 @@ QPainterPath Glyph(int colour, QPointF c, qreal s) {
             path.closeSubpath();
             break;
         }
-        case 6: {  // plus
+        case tarvo::BallGlyph::Plus: {
             const qreal a = 0.9 * s, b = 0.3 * s;
             path.addRect(QRectF(c.x() - a, c.y() - b, 2 * a, 2 * b));
             path.addRect(QRectF(c.x() - b, c.y() - a, 2 * b, a - b));
             path.addRect(QRectF(c.x() - b, c.y() + b, 2 * b, a - b));
             break;
         }
-        case 7:  // ring
+        case tarvo::BallGlyph::Ring:
             path.addEllipse(c, 0.78 * s, 0.78 * s);
             path.addEllipse(c, 0.42 * s, 0.42 * s);
             break;
-        case 8: {  // heart
+        case tarvo::BallGlyph::Heart: {
             const qreal x = c.x(), y = c.y() + 0.05 * s;
             path.moveTo(x, y + 0.85 * s);
             path.cubicTo(x - 1.25 * s, y - 0.05 * s, x - 0.55 * s, y - 1.05 * s, x, y - 0.4 * s);
@@ -197,7 +199,7 @@ QPainterPath Glyph(int colour, QPointF c, qreal s) {
             path.closeSubpath();
             break;
         }
-        default: {  // cross
+        case tarvo::BallGlyph::Cross: {
             QPainterPath bar;
             const qreal a = 0.95 * s, b = 0.28 * s;
             bar.addRect(QRectF(-a, -b, 2 * a, 2 * b));
@@ -235,19 +237,8 @@ QFont TextFont(qreal pixelSize, bool bold) {
 }
 
 QColor BallColor(int colour) {
-    // Ordered by lightness as well as hue, so a grey-scale view still separates them.
-    static const std::array<QColor, 9> palette = {
-        QColor(0xE0, 0x30, 0x3A),  // red
-        QColor(0x2A, 0xAE, 0x55),  // green
-        QColor(0x20, 0x38, 0xB0),  // blue
-        QColor(0xF4, 0xD8, 0x3A),  // yellow
-        QColor(0x6A, 0x2C, 0xB0),  // purple
-        QColor(0x40, 0xCC, 0xE8),  // cyan
-        QColor(0xEC, 0x74, 0x18),  // orange
-        QColor(0xF5, 0x9C, 0xCF),  // pink
-        QColor(0xE8, 0xEC, 0xF2),  // pearl
-    };
-    return palette[std::clamp(colour, 1, 9) - 1];
+    constexpr int Kinds = static_cast<int>(tarvo::BallKinds.size());
+    return QColor(QRgb(tarvo::BallKinds[std::clamp(colour, 1, Kinds) - 1].rgb));
 }
 
 bool BallIsLight(int colour) {

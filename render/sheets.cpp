@@ -1,0 +1,173 @@
+#include "render/sheets.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <memory>
+#include <variant>
+
+#include "art/balls.h"
+#include "fileio/regularfile.h"
+#include "render/bitmapheader.h"
+
+namespace tarvo {
+
+// The pattern sheet has a row for every ball colour the art names.
+static_assert(BallKinds.size() == GameParams::Colors);
+
+namespace {
+
+// Sets QImageReader's allocation limit, which holds for the whole process, for one read.
+class AllocationLimit {
+public:
+    explicit AllocationLimit(std::int64_t bytes) : before_(QImageReader::allocationLimit()) {
+        constexpr std::int64_t MiB = 1024 * 1024;
+        QImageReader::setAllocationLimit(static_cast<int>((bytes + MiB - 1) / MiB));
+    }
+    ~AllocationLimit() { QImageReader::setAllocationLimit(before_); }
+    AllocationLimit(const AllocationLimit&) = delete;
+    AllocationLimit& operator=(const AllocationLimit&) = delete;
+
+private:
+    int before_;
+};
+
+// The file at path as a device of its own, opened only when it is a regular file: a pipe or a
+// device would block the reader. Null when it cannot be opened.
+std::unique_ptr<QFile> OpenRegular(const QString& path, std::uint64_t* size) {
+    auto opened = OpenRegularFile(QFile::encodeName(path).toStdString());
+    if (std::holds_alternative<FileFailure>(opened)) {
+        return nullptr;
+    }
+    OpenedFile& file = std::get<OpenedFile>(opened);
+    auto device = std::make_unique<QFile>();
+    if (!device->open(file.handle.Get(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        return nullptr;
+    }
+    file.handle.Release();
+    *size = file.size;
+    return device;
+}
+
+// The bitmap opened for its reader once what its header claims has been checked. The reader
+// then takes the pixels from the file as it decodes, so the file's bytes are never held beside
+// them.
+std::unique_ptr<QFile> OpenBitmap(const QString& path, QSize minSize) {
+    std::uint64_t size = 0;
+    std::unique_ptr<QFile> device = OpenRegular(path, &size);
+    if (!device) {
+        throw SheetError("Cannot open file " + path.toStdString(), path);
+    }
+    // Peeked, so the reader still starts at the first byte.
+    if (!BitmapMayBeRead(device->peek(BitmapHeaderBytes), size, minSize)) {
+        throw SheetError("Bitmap image is not valid", path);
+    }
+    return device;
+}
+
+// The sheet at path for scale: the one made for it where that is usable, else the 1x sheet in
+// whole-pixel blocks, as sharp as the 1x picture allows and never blurred. The 1x file is read
+// only when it is needed. Throws SheetError when it is needed and unusable.
+QImage SheetForScale(const QString& path, QSize oneX, QSize minSize, int scale) {
+    if (scale > 1) {
+        QImage dense = LoadScaledBitmap(path, oneX, scale);
+        if (!dense.isNull()) {
+            return dense;
+        }
+    }
+    QImage image = LoadBitmap(path, minSize);
+    if (scale == 1) {
+        return image;
+    }
+    return image.scaled(oneX * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+}  // namespace
+
+QString SheetError::Text() const {
+    QString text = QString::fromLocal8Bit(what());
+    if (!text.contains(file_)) {
+        text += QStringLiteral(": ") + file_;
+    }
+    return text;
+}
+
+QImage LoadBitmap(const QString& path, QSize minSize) {
+    const std::unique_ptr<QFile> file = OpenBitmap(path, minSize);
+    QImageReader reader(file.get(), "BMP");
+    QImage image;
+    if (!reader.read(&image) || image.width() < minSize.width() ||
+        image.height() < minSize.height()) {
+        throw SheetError("Bitmap image is not valid", path);
+    }
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+QSize BitmapSize(const QString& path, QSize minSize) {
+    const std::unique_ptr<QFile> file = OpenBitmap(path, minSize);
+    QImageReader reader(file.get(), "BMP");
+    const QSize size = reader.canRead() ? reader.size() : QSize();
+    if (!size.isValid() || size.width() < minSize.width() || size.height() < minSize.height()) {
+        throw SheetError("Bitmap image is not valid", path);
+    }
+    return size;
+}
+
+QImage LoadScaledBitmap(const QString& path, QSize oneX, int scale) {
+    const QSize size = oneX * scale;
+    std::uint64_t fileSize = 0;
+    const std::unique_ptr<QFile> file = OpenRegular(ScaledFileName(path, scale), &fileSize);
+    if (!file) {
+        return {};
+    }
+    // The header's size must be the one expected before any pixel is decoded, and the reader
+    // may allocate no more than that picture.
+    QImageReader reader(file.get(), "PNG");
+    if (reader.size() != size) {
+        return {};
+    }
+    const AllocationLimit limit(std::int64_t{4} * size.width() * size.height());
+    QImage image;
+    if (!reader.read(&image) || image.size() != size) {
+        return {};  // the caller draws the 1x picture instead
+    }
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+SheetSet LoadSheets(const QDir& folder, int scale) {
+    SheetSet set;
+    set.scale = scale;
+    for (std::size_t i = 0; i < SheetSpecs.size(); ++i) {
+        const SheetSpec& spec = SheetSpecs[i];
+        const QString path = folder.filePath(QString::fromLatin1(spec.file));
+        if (scale == 1) {
+            set.images[i] = LoadBitmap(path, spec.least);
+            set.oneX[i] = set.images[i].size();
+        } else {
+            set.oneX[i] = BitmapSize(path, spec.least);
+            set.images[i] = SheetForScale(path, set.oneX[i], spec.least, scale);
+        }
+    }
+    return set;
+}
+
+SheetSet ReloadSheets(const QDir& folder, const SheetSet& current, int scale) {
+    SheetSet set;
+    set.scale = scale;
+    set.oneX = current.oneX;
+    for (std::size_t i = 0; i < SheetSpecs.size(); ++i) {
+        const SheetSpec& spec = SheetSpecs[i];
+        try {
+            set.images[i] = SheetForScale(folder.filePath(QString::fromLatin1(spec.file)),
+                                          current.oneX[i], spec.least, scale);
+        } catch (const SheetError&) {
+            // The 1x file has gone since start-up: what is in memory, resized, keeps the game
+            // going.
+            const QImage& image = current.images[i];
+            set.images[i] = image.scaled(image.size() / current.scale * scale,
+                                         Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        }
+    }
+    return set;
+}
+
+}  // namespace tarvo

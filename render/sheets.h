@@ -1,0 +1,103 @@
+// The sprite sheets: one table of what each sheet is (its file, its cell, the least it may
+// measure), the checked reading of the pictures, and the set of sheets for one scale, loaded
+// whole at set-up and at a change of scale so that composing a frame never reads a file.
+#pragma once
+
+#include <QDir>
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <array>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+
+#include "art/assetfiles.h"
+#include "engine/game.h"
+
+namespace tarvo {
+
+// A picture that cannot be used; names the file so start-up can say which one failed.
+class SheetError : public std::runtime_error {
+public:
+    SheetError(const std::string& message, const QString& file)
+        : std::runtime_error(message), file_(file) {}
+    const QString& File() const { return file_; }
+    // The message as the player is shown it: the file is named once.
+    QString Text() const;
+
+private:
+    QString file_;
+};
+
+// The images as the game numbers them; the frame is number 0 and is no sheet.
+enum Sheet { FrameBitmap = 0, BackSheet = 1, PatternSheet = 2, NumberSheet = 3 };
+
+struct SheetSpec {
+    Sheet sheet;
+    const char* file;
+    QSize cell;   // logical: the same at every scale
+    QSize least;  // the least the 1x picture may measure
+};
+
+// In the order the sheet set-up loads them.
+inline constexpr std::array<SheetSpec, 3> SheetSpecs = {{
+    {NumberSheet,
+     NumberFile,
+     {GameParams::DigitWidth, GameParams::DigitHeight},
+     {10 * GameParams::DigitWidth, GameParams::DigitHeight}},
+    {PatternSheet,
+     PatternFile,
+     {GameParams::CellSize, GameParams::CellSize},
+     {2 * GameParams::CellSize, (GameParams::Colors + 1) * GameParams::CellSize}},
+    {BackSheet,
+     BackFile,
+     {GameParams::ClientWidth, GameParams::ClientHeight},
+     {GameParams::ClientWidth, GameParams::ClientHeight}},
+}};
+
+// The entry of sheet in SheetSpecs; -1 for the frame and anything else that is no sheet.
+constexpr int SpecIndex(int sheet) {
+    for (std::size_t i = 0; i < SheetSpecs.size(); ++i) {
+        if (SheetSpecs[i].sheet == sheet) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+// Reads one 1x picture; "Cannot open file %s" (also for anything but a regular file) or "Bitmap
+// image is not valid" (also for a picture smaller than minSize, or one whose header claims far
+// more pixels than minSize: 64 times its area, and at least four million).
+QImage LoadBitmap(const QString& path, QSize minSize);
+// The picture's size, from its header alone, with the same checks and errors as LoadBitmap
+// short of decoding the pixels.
+QSize BitmapSize(const QString& path, QSize minSize);
+
+// The picture made for scale beside the 1x one it stands for, a PNG file exactly scale times its
+// size; a null image when it is missing, unreadable, damaged or of another size. Never throws:
+// only the 1x pictures are required.
+QImage LoadScaledBitmap(const QString& path, QSize oneX, int scale);
+
+// Every sheet at one scale, in device pixels, in the order of SheetSpecs, with the 1x sizes
+// they stand for.
+struct SheetSet {
+    int scale = 1;
+    std::array<QSize, SheetSpecs.size()> oneX;
+    std::array<QImage, SheetSpecs.size()> images;
+
+    const QImage& Of(Sheet sheet) const {
+        return images[static_cast<std::size_t>(SpecIndex(sheet))];
+    }
+};
+
+// The sheets of the folder at scale: the ones made for it where they are usable, else the 1x
+// sheet in whole-pixel blocks. Throws SheetError when a 1x picture is unusable; on a dense
+// screen each 1x picture is checked from its header and decoded only where it is drawn from.
+SheetSet LoadSheets(const QDir& folder, int scale);
+
+// The sheets of the folder at scale, as LoadSheets; where a 1x file has gone since current was
+// loaded, current's sheet resized stands in. Never throws.
+SheetSet ReloadSheets(const QDir& folder, const SheetSet& current, int scale);
+
+}  // namespace tarvo
