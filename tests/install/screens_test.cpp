@@ -119,7 +119,7 @@ protected:
         logical = form.size();
     }
 
-    TfrmMain form{QDir(QStringLiteral(TARVO_SOURCE_ASSETS))};
+    TfrmMain form{QDir(QStringLiteral(TARVO_BUILT_ASSETS))};
     QSize logical;
 };
 
