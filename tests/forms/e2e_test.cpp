@@ -272,7 +272,8 @@ TEST_F(EndToEndTest, PressesOnTheBoardMoveABallAndTheScreenShowsIt) {
     const Shown moved =
         AwaitBoard(sprites, [&](const Shown& b) { return b[tx][ty] == Marked + color; });
     EXPECT_EQ(moved[tx][ty], Marked + color);
-    EXPECT_EQ(moved[ax][ay], 0);
+    // The ball has left; a new announcement may fall on the cell it left.
+    EXPECT_TRUE(moved[ax][ay] == 0 || isAnnounced(moved[ax][ay])) << moved[ax][ay];
     EXPECT_EQ(count(moved, isAnnounced), BallsPerTurn);
     for (int x = 0; x < Cols; ++x) {
         for (int y = 0; y < Rows; ++y) {
