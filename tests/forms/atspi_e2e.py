@@ -22,8 +22,10 @@ import sys
 import tempfile
 import time
 
-SKIP = 77
-LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from e2e import (LAUNCHER, Failure, check, main_in_session, poll,  # noqa: E402,F401
+                 start_accessibility_bus, stop)
+
 COLS = ROWS = 9
 BALLS_PER_TURN = 3
 # Generous: the machine running the tests may be busy.
@@ -37,30 +39,6 @@ def content(name):
     match = CELL_NAME.match(name)
     check(match is not None, f"a cell is named {name!r}")
     return match.group(1)
-
-
-class Failure(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
-
-
-def poll(what, probe, timeout=TIMEOUT):
-    """Calls probe until it returns something true; that value, or a failure after timeout."""
-    deadline = time.monotonic() + timeout
-    last_error = None
-    while time.monotonic() < deadline:
-        try:
-            value = probe()
-            if value:
-                return value
-        except Exception as e:  # the tree changes under us while the game works
-            last_error = e
-        time.sleep(0.2)
-    raise Failure(f"timed out waiting for {what}" + (f" ({last_error})" if last_error else ""))
 
 
 def missing_packages():
@@ -103,34 +81,6 @@ def start_xvfb():
     os.close(read_end)
     check(number.strip().isdigit(), "Xvfb gave no display")
     return xvfb, ":" + number.decode().strip()
-
-
-def start_accessibility_bus():
-    """Starts the accessibility bus on the session bus; returns its launcher."""
-    bus = subprocess.Popen([LAUNCHER, "--launch-immediately"],
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    # Asked without activating it, so the session bus starts no second launcher.
-    poll("the accessibility bus", lambda: "boolean true" in subprocess.run(
-        ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
-         "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"],
-        capture_output=True, text=True).stdout)
-    return bus
-
-
-def main_in_session(run, args, missing):
-    """Runs run(args) on a private session bus, so the test neither needs nor touches the
-    desktop's: 77 when packages are missing, 1 on a failed check."""
-    if missing:
-        print("skipped, not installed: " + ", ".join(missing) + " (tools/dev.sh installs them)")
-        return SKIP
-    if os.environ.get("TARVO_TEST_SESSION") != "1":
-        os.environ["TARVO_TEST_SESSION"] = "1"
-        return subprocess.run(["dbus-run-session", "--", sys.executable] + sys.argv).returncode
-    try:
-        return run(args)
-    except Failure as e:
-        print(f"FAILED: {e}", file=sys.stderr)
-        return 1
 
 
 def tool(*args):
@@ -382,15 +332,7 @@ def run(args):
         print("played with keys: a move, a refusal, a new game, the end")
         return 0
     finally:
-        if game is not None and game.poll() is None:
-            game.kill()
-            game.wait()
-        for p in reversed(processes):
-            p.terminate()
-            try:
-                p.wait(10)
-            except subprocess.TimeoutExpired:
-                p.kill()
+        stop(game, processes)
         for step in cleanup:
             step()
 

@@ -282,15 +282,7 @@ def run(args):
         print("Orca spoke every step")
         return 0
     finally:
-        if game is not None and game.poll() is None:
-            game.kill()
-            game.wait()
-        for p in reversed(processes):
-            p.terminate()
-            try:
-                p.wait(10)
-            except subprocess.TimeoutExpired:
-                p.kill()
+        common.stop(game, processes)
         # The speech dispatcher was started by Orca, on our bus; it ends with the session.
         shutil.rmtree(home, ignore_errors=True)
 

@@ -20,37 +20,12 @@ import os
 import shutil
 import subprocess
 import sys
-import time
 
-SKIP = 77
-LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from e2e import (LAUNCHER, TIMEOUT, Failure, check, main_in_session, poll,  # noqa: E402,F401
+                 start_accessibility_bus, stop)
+
 SOCKET = "tarvo-wayland"
-# Generous: the machine running the tests may be busy.
-TIMEOUT = 90.0
-
-
-class Failure(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
-
-
-def poll(what, probe, timeout=TIMEOUT):
-    """Calls probe until it returns something true; that value, or a failure after timeout."""
-    deadline = time.monotonic() + timeout
-    last_error = None
-    while time.monotonic() < deadline:
-        try:
-            value = probe()
-            if value:
-                return value
-        except Exception as e:  # the tree changes under us while the game works
-            last_error = e
-        time.sleep(0.2)
-    raise Failure(f"timed out waiting for {what}" + (f" ({last_error})" if last_error else ""))
 
 
 def missing_packages():
@@ -111,13 +86,7 @@ def run(args):
             os.path.join(runtime, SOCKET)))
         env["WAYLAND_DISPLAY"] = SOCKET
 
-        bus = subprocess.Popen([LAUNCHER, "--launch-immediately"],
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        processes.append(bus)
-        poll("the accessibility bus", lambda: "boolean true" in subprocess.run(
-            ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
-             "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"],
-            capture_output=True, text=True).stdout)
+        processes.append(start_accessibility_bus())
         # Only now: pyatspi looks for the bus once, when it is first imported.
         import pyatspi
 
@@ -181,15 +150,7 @@ def run(args):
         print("closed cleanly")
         return 0
     finally:
-        if game is not None and game.poll() is None:
-            game.kill()
-            game.wait()
-        for p in reversed(processes):
-            p.terminate()
-            try:
-                p.wait(10)
-            except subprocess.TimeoutExpired:
-                p.kill()
+        stop(game, processes)
 
 
 def main():
@@ -201,19 +162,7 @@ def main():
     parser.add_argument("--lsan-suppressions")
     args = parser.parse_args()
 
-    missing = missing_packages()
-    if missing:
-        print("skipped, not installed: " + ", ".join(missing) + " (tools/dev.sh installs them)")
-        return SKIP
-    # A private session bus, so the test neither needs nor touches the desktop's.
-    if os.environ.get("TARVO_WAYLAND_SESSION") != "1":
-        os.environ["TARVO_WAYLAND_SESSION"] = "1"
-        return subprocess.run(["dbus-run-session", "--", sys.executable] + sys.argv).returncode
-    try:
-        return run(args)
-    except Failure as e:
-        print(f"FAILED: {e}", file=sys.stderr)
-        return 1
+    return main_in_session(run, args, missing_packages())
 
 
 if __name__ == "__main__":
