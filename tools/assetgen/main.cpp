@@ -2,7 +2,7 @@
 // optionally a contact sheet of them all. Output depends only on this code and the DejaVu fonts.
 #include <cstdio>
 #include <cstdlib>
-#include <ranges>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -100,9 +100,10 @@ int main(int argc, char** argv) {
             set = std::move(pictures);
         }
     }
-    // Largest first, as the contact sheet shows them.
-    for (int size : tarvo::IconSizes | std::views::reverse) {
-        set.icons.push_back(assetgen::MakeIcon(size));
+    // Largest first, as the contact sheet shows them; a plain loop, since clang 14 (the fuzz
+    // build) cannot compile libstdc++ 12's ranges.
+    for (auto size = std::rbegin(tarvo::IconSizes); size != std::rend(tarvo::IconSizes); ++size) {
+        set.icons.push_back(assetgen::MakeIcon(*size));
     }
     set.sounds = assetgen::MakeSounds();
     set.tune = assetgen::MakeTune();
