@@ -1,12 +1,16 @@
 #!/bin/sh
 # Builds the Debian package and checks what it declares and holds, then lets Debian's own tools
 # judge it: lintian, and hardening-check on the game inside.
-#   check_package.sh <build dir> <output dir> <version> <app id>
+#   check_package.sh <build dir> <output dir> <version> <app id> [unfortified]
+# "unfortified": a sanitizer build, which leaves fortified functions out on purpose (they would
+# go around the sanitizers' checks); every other item still holds.
 set -eu
 build=$1
 out=$2
 version=$3
 id=$4
+fortified=yes
+[ "${5:-}" = unfortified ] && fortified=no
 
 rm -rf "$out"
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out"
@@ -49,8 +53,11 @@ game=$unpacked/usr/games/tarvo
 if [ -f "$game" ]; then
     readelf -S "$game" | grep -qF ' .comment' && { echo "the game keeps .comment" >&2; failed=1; }
     hardening-check "$game" | tee "$out/hardening.txt"
-    for item in 'Position Independent Executable' 'Stack protected' 'Fortify Source functions' \
-        'Read-only relocations' 'Immediate binding'; do
+    items="'Position Independent Executable' 'Stack protected' 'Read-only relocations'"
+    items="$items 'Immediate binding'"
+    [ "$fortified" = yes ] && items="$items 'Fortify Source functions'"
+    eval "set -- $items"
+    for item in "$@"; do
         grep -q "^ $item: yes" "$out/hardening.txt" || {
             echo "hardening-check: $item is not yes" >&2
             failed=1
@@ -73,6 +80,7 @@ fi
 # Every tag fails the test but those explained in lintian-expected.txt beside this script.
 lintian -I --pedantic --tag-display-limit 0 "$deb" | tee "$out/lintian.txt"
 grep -v -e '^#' -e '^$' "$(dirname "$0")/lintian-expected.txt" >"$out/expected.txt"
+[ "$fortified" = yes ] || echo 'tarvo: hardening-no-fortify-functions' >>"$out/expected.txt"
 if grep -v -F -f "$out/expected.txt" "$out/lintian.txt" | grep -q .; then
     echo "lintian reports a tag not explained in lintian-expected.txt" >&2
     failed=1
