@@ -43,7 +43,7 @@ AssetFolder FindAssetFolder(const QStringList& candidates) {
     for (const QString& candidate : candidates) {
         const QDir dir(candidate);
         bool complete = true;
-        for (const SheetSpec& sheet : SheetSpecs) {
+        for (const SheetFile& sheet : SheetFiles) {
             complete =
                 complete && QFileInfo(dir.filePath(QString::fromLatin1(sheet.file))).isFile();
         }

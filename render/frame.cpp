@@ -62,11 +62,11 @@ void Renderer::SetScale(int scale) {
 }
 
 void Renderer::DrawSprite(int x, int y, int sheet, int column, int row, bool opaque) {
-    const int index = SpecIndex(sheet);
+    const int index = SheetIndex(sheet);
     if (index < 0) {
         return;
     }
-    const QSize size = SheetSpecs[static_cast<std::size_t>(index)].cell * scale_;
+    const QSize size = SheetFiles[static_cast<std::size_t>(index)].cell * scale_;
     CopyCell(sheets_.images[static_cast<std::size_t>(index)],
              QRect(column * size.width(), row * size.height(), size.width(), size.height()),
              QPoint(x, y) * scale_, opaque);

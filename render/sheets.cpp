@@ -136,15 +136,15 @@ QImage LoadScaledBitmap(const QString& path, QSize oneX, int scale) {
 SheetSet LoadSheets(const QDir& folder, int scale) {
     SheetSet set;
     set.scale = scale;
-    for (std::size_t i = 0; i < SheetSpecs.size(); ++i) {
-        const SheetSpec& spec = SheetSpecs[i];
-        const QString path = folder.filePath(QString::fromLatin1(spec.file));
+    for (std::size_t i = 0; i < SheetFiles.size(); ++i) {
+        const SheetFile& entry = SheetFiles[i];
+        const QString path = folder.filePath(QString::fromLatin1(entry.file));
         if (scale == 1) {
-            set.images[i] = LoadBitmap(path, spec.least);
+            set.images[i] = LoadBitmap(path, entry.least);
             set.oneX[i] = set.images[i].size();
         } else {
-            set.oneX[i] = BitmapSize(path, spec.least);
-            set.images[i] = SheetForScale(path, set.oneX[i], spec.least, scale);
+            set.oneX[i] = BitmapSize(path, entry.least);
+            set.images[i] = SheetForScale(path, set.oneX[i], entry.least, scale);
         }
     }
     return set;
@@ -154,11 +154,11 @@ SheetSet ReloadSheets(const QDir& folder, const SheetSet& current, int scale) {
     SheetSet set;
     set.scale = scale;
     set.oneX = current.oneX;
-    for (std::size_t i = 0; i < SheetSpecs.size(); ++i) {
-        const SheetSpec& spec = SheetSpecs[i];
+    for (std::size_t i = 0; i < SheetFiles.size(); ++i) {
+        const SheetFile& entry = SheetFiles[i];
         try {
-            set.images[i] = SheetForScale(folder.filePath(QString::fromLatin1(spec.file)),
-                                          current.oneX[i], spec.least, scale);
+            set.images[i] = SheetForScale(folder.filePath(QString::fromLatin1(entry.file)),
+                                          current.oneX[i], entry.least, scale);
         } catch (const SheetError&) {
             // The 1x file has gone since start-up: what is in memory, resized, keeps the game
             // going.

@@ -33,7 +33,7 @@ private:
 // The images as the game numbers them; the frame is number 0 and is no sheet.
 enum Sheet { FrameBitmap = 0, BackSheet = 1, PatternSheet = 2, NumberSheet = 3 };
 
-struct SheetSpec {
+struct SheetFile {
     Sheet sheet;
     const char* file;
     QSize cell;   // logical: the same at every scale
@@ -41,7 +41,7 @@ struct SheetSpec {
 };
 
 // In the order the sheet set-up loads them.
-inline constexpr std::array<SheetSpec, 3> SheetSpecs = {{
+inline constexpr std::array<SheetFile, 3> SheetFiles = {{
     {NumberSheet,
      NumberFile,
      {GameParams::DigitWidth, GameParams::DigitHeight},
@@ -56,10 +56,10 @@ inline constexpr std::array<SheetSpec, 3> SheetSpecs = {{
      {GameParams::ClientWidth, GameParams::ClientHeight}},
 }};
 
-// The entry of sheet in SheetSpecs; -1 for the frame and anything else that is no sheet.
-constexpr int SpecIndex(int sheet) {
-    for (std::size_t i = 0; i < SheetSpecs.size(); ++i) {
-        if (SheetSpecs[i].sheet == sheet) {
+// The entry of sheet in SheetFiles; -1 for the frame and anything else that is no sheet.
+constexpr int SheetIndex(int sheet) {
+    for (std::size_t i = 0; i < SheetFiles.size(); ++i) {
+        if (SheetFiles[i].sheet == sheet) {
             return static_cast<int>(i);
         }
     }
@@ -79,15 +79,15 @@ QSize BitmapSize(const QString& path, QSize minSize);
 // only the 1x pictures are required.
 QImage LoadScaledBitmap(const QString& path, QSize oneX, int scale);
 
-// Every sheet at one scale, in device pixels, in the order of SheetSpecs, with the 1x sizes
+// Every sheet at one scale, in device pixels, in the order of SheetFiles, with the 1x sizes
 // they stand for.
 struct SheetSet {
     int scale = 1;
-    std::array<QSize, SheetSpecs.size()> oneX;
-    std::array<QImage, SheetSpecs.size()> images;
+    std::array<QSize, SheetFiles.size()> oneX;
+    std::array<QImage, SheetFiles.size()> images;
 
     const QImage& Of(Sheet sheet) const {
-        return images[static_cast<std::size_t>(SpecIndex(sheet))];
+        return images[static_cast<std::size_t>(SheetIndex(sheet))];
     }
 };
 
