@@ -256,7 +256,7 @@ void Game::RemoveRuns() {
                 if (RunsRemoved < std::numeric_limits<std::int32_t>::max()) {
                     ++RunsRemoved;
                 }
-                const auto points = static_cast<std::uint32_t>(length - MinRun + 1) * 100u;
+                const std::uint32_t points = RunPoints(length);
                 Score = Score > std::numeric_limits<std::uint32_t>::max() - points
                             ? std::numeric_limits<std::uint32_t>::max()
                             : Score + points;

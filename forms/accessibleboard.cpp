@@ -59,6 +59,17 @@ QString BallList(const std::vector<TNextBall>& balls) {
     return each.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
 }
 
+// The announced balls that stand on the board.
+std::vector<TNextBall> AnnouncedBalls(const Game& game) {
+    std::vector<TNextBall> balls;
+    for (int i = 0; i < game.NextCount && i < BallsPerTurn; ++i) {
+        if (Game::InBounds(game.NextBalls[i].X, game.NextBalls[i].Y)) {
+            balls.push_back(game.NextBalls[i]);
+        }
+    }
+    return balls;
+}
+
 QString Capitalised(QString text) {
     if (!text.isEmpty()) {
         text[0] = text[0].toUpper();
@@ -74,12 +85,7 @@ QString CellName(const Game& game, int x, int y) {
 
 QString GameSummary(const Game& game) {
     QString text = QStringLiteral("Score %1, lines %2.").arg(game.Score).arg(game.RunsRemoved);
-    std::vector<TNextBall> next;
-    for (int i = 0; i < game.NextCount && i < BallsPerTurn; ++i) {
-        if (Game::InBounds(game.NextBalls[i].X, game.NextBalls[i].Y)) {
-            next.push_back(game.NextBalls[i]);
-        }
-    }
+    const std::vector<TNextBall> next = AnnouncedBalls(game);
     if (next.empty()) {
         return text + QStringLiteral(" No balls announced.");
     }
@@ -91,13 +97,9 @@ GameView::GameView(const Game& game)
       selX(game.SelX),
       selY(game.SelY),
       score(game.Score),
-      runs(game.RunsRemoved) {
+      runs(game.RunsRemoved),
+      next(AnnouncedBalls(game)) {
     std::copy(&game.Board[0][0], &game.Board[0][0] + Cols * Rows, &board[0][0]);
-    for (int i = 0; i < game.NextCount && i < BallsPerTurn; ++i) {
-        if (Game::InBounds(game.NextBalls[i].X, game.NextBalls[i].Y)) {
-            next.push_back(game.NextBalls[i]);
-        }
-    }
 }
 
 QString TurnOutcome(const GameView& before, const Game& after, const std::optional<QPoint>& pressed,
@@ -134,9 +136,8 @@ QString TurnOutcome(const GameView& before, const Game& after, const std::option
     const std::int64_t lines = std::int64_t{after.RunsRemoved} - before.runs;
     const std::int64_t points = std::int64_t{after.Score} - before.score;
     if (lines == 1) {
-        // A run of n balls scores (n - 2) hundred.
         said << QStringLiteral("Line of %1 removed, %2 points, score %3.")
-                    .arg(points / 100 + MinRun - 1)
+                    .arg(RunLengthOfPoints(static_cast<std::uint32_t>(points)))
                     .arg(points)
                     .arg(after.Score);
     } else if (lines > 1) {

@@ -41,12 +41,12 @@ QString GameSummary(const Game& game);
 struct GameView {
     explicit GameView(const Game& game);
     Grid board = {};
-    std::vector<TNextBall> next;
     bool selected = false;
     int selX = 0;
     int selY = 0;
     std::uint32_t score = 0;
     std::int32_t runs = 0;
+    std::vector<TNextBall> next;
 };
 
 // What changed from before to after, in words: a selection, the ball's move and where the
