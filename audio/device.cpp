@@ -58,7 +58,6 @@ AudioDevice::AudioDevice() {
     snd_lib_error_set_handler(IgnoreAlsa);
 #endif
     InstallSynthLog();
-    Open();
     // Each tune loads the soundfont: the small General MIDI set takes tens of milliseconds, a
     // large one installed as the system default takes seconds.
     std::error_code error;

@@ -10,13 +10,14 @@ namespace tarvo {
 
 class AudioDevice {
 public:
-    // Opens the output.
+    // Prepares the sound library and finds the soundfont; the output stays closed until Open,
+    // which may wait long for a sound server that does not answer.
     AudioDevice();
     ~AudioDevice();
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
 
-    // Opens the output again when closed, trying a real one first each time. A failure falls
+    // Opens the output when closed, trying a real one first each time. A failure falls
     // back to the silent driver, with one notice on stderr for the whole run. False only when
     // even that fails.
     bool Open();

@@ -4,17 +4,18 @@
 //
 // The output is open only while something sounds. A thread of its own opens it for the next
 // effect or tune and closes it after a quiet time, so a silent game costs the sound server
-// nothing and the window never waits for the server.
+// nothing. The sound server is outside input like any other: it may be slow, frozen or gone. So
+// the window's calls never wait for it, a lost output is reported once and opened again when the
+// server is back, and at the end a thread stuck in the sound library is left behind rather than
+// waited for.
 #pragma once
 
 #include <chrono>
-#include <condition_variable>
 #include <filesystem>
-#include <mutex>
+#include <functional>
+#include <memory>
 #include <string>
 
-#include "audio/device.h"
-#include "audio/effects.h"
 #include "audio/mplayer.h"
 
 struct SDL_Thread;
@@ -27,21 +28,31 @@ public:
     // Long enough that a turn's effects and the timer's restart of a finished tune share one
     // opening; short enough that the sound server can rest soon after.
     static constexpr std::chrono::milliseconds DefaultQuietTime{3000};
+    // How long the end waits for the output to close before leaving its thread behind.
+    static constexpr std::chrono::milliseconds ClosePatience{500};
 
-    // Opens the audio output; sounds and the default tune come from assetDir. The output closes
-    // once nothing has sounded for quietTime.
+    // What the status bar says when the game starts without any output, and when the output it
+    // had goes.
+    static constexpr const char* NoDeviceNotice = "Music is unavailable: no audio device.";
+    static constexpr const char* LostNotice =
+        "Sound output lost; playing silently until it returns.";
+
+    // Sounds and the default tune come from assetDir. Returns at once: the output opens on the
+    // audio's own thread, and closes once nothing has sounded for quietTime.
     explicit GameAudio(std::filesystem::path assetDir,
                        std::chrono::milliseconds quietTime = DefaultQuietTime);
+    // Closes the output, waiting at most ClosePatience for the sound library.
     ~GameAudio();
     GameAudio(const GameAudio&) = delete;
     GameAudio& operator=(const GameAudio&) = delete;
 
     // The start-up music step: automatic rewind on, the default tune opened. Returns the one
-    // status text to show when music is unavailable, or an empty text.
+    // status text to show when the tune cannot play, or an empty text. Whether there is an
+    // output at all comes later, as a notice.
     std::string OpenDefaultTune();
 
     // Starts the effect and returns at once; while the output opens, the last one asked for
-    // waits for it.
+    // waits for it a moment.
     void PlayEffect(int id);
     bool SoundOn() const;
     void SetSoundOn(bool on);
@@ -60,40 +71,28 @@ public:
     // when it cannot be played; the tune playing before goes on.
     void ChooseMusic(const std::filesystem::path& file);
 
-    // SDL's audio driver at the last opening: "dummy" when no output could be opened.
+    // The latest news about the output for the status bar (NoDeviceNotice, LostNotice), once;
+    // empty when there is none.
+    std::string TakeNotice();
+    // Called on the audio's thread whenever a notice is waiting, and at once if one already
+    // is; it should only pass the word on to the window's own thread.
+    void SetNoticeHandler(std::function<void()> ready);
+
+    // SDL's audio driver at the last opening: empty before the first, "dummy" when no output
+    // could be opened.
     std::string Driver() const;
-    const MPlayer& Player() const { return player_; }
+    const MPlayer& Player() const;
     // The output is open now (it holds a stream on a sound server).
     bool OutputOpen() const;
 
 private:
-    using Clock = std::chrono::steady_clock;
-    enum class Output { Closed, Opening, Open, Closing };
+    struct Shared;
 
-    // A sound just asked for needs the output. Called with the lock held.
-    void Want();
-    void WantForTune();
-    // A call just made may have started or stopped a sound: the quiet time starts over.
-    void Touched();
-    bool Sounding() const;
-    void Run();
+    static int Run(void* shared);
 
-    std::filesystem::path assetDir_;
-    const std::chrono::milliseconds quietTime_;
-    AudioDevice device_;
-    EffectsPlayer effects_;
-    MPlayer player_;
+    // What the window's thread and the audio's thread share; left behind with a stuck thread.
+    std::unique_ptr<Shared> shared_;
     bool musicOn_ = true;
-    // Serialises the game's calls with the output's thread. The thread opens and closes the
-    // output without it, so the game's calls never wait for the sound server.
-    mutable std::mutex mutex_;
-    std::condition_variable wake_;
-    Clock::time_point quietSince_ = Clock::now();
-    Output output_;
-    std::string driver_;
-    bool wanted_ = false;
-    int waitingEffect_ = -1;
-    bool stopping_ = false;
     // SDL's thread rather than the standard one: SDL keeps per-thread data for each thread that
     // calls it, and frees it only for threads of its own.
     SDL_Thread* thread_ = nullptr;

@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "audio/effects.h"
 #include "audio/gameaudio.h"
 
 namespace {
@@ -143,7 +144,8 @@ int main(int argc, char** argv) {
     {
         tarvo::GameAudio audio(folder, 300ms);
         for (int i = 0; i < runs; ++i) {
-            while (audio.OutputOpen()) {
+            // Past the opening at start, and closed again.
+            while (audio.Driver().empty() || audio.OutputOpen()) {
                 std::this_thread::sleep_for(10ms);
             }
             std::this_thread::sleep_for(200ms);

@@ -184,6 +184,11 @@ TfrmMain::TfrmMain(const QDir& assetDir, Waiter* waiter, QWidget* parent)
     CreateMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
+    // The audio's thread only passes the word; the notice is shown from the window's own.
+    audio_.SetNoticeHandler([this] {
+        QMetaObject::invokeMethod(
+            this, [this] { ShowAudioNotice(); }, Qt::QueuedConnection);
+    });
     renderer_.SetPresenter([this] { Present(); });
     aboutDialog_ = [this] { AboutDialog(); };
     gameOverDialog_ = [this] { GameOverDialog(); };
@@ -263,6 +268,8 @@ bool TfrmMain::FormActivate() {
         if (!musicNote.empty()) {
             ShowStatus(musicNote);
         }
+        dealt_ = true;
+        ShowAudioNotice();
         accessible_->TurnEnds();
         return true;
     } catch (const SheetError& e) {
@@ -348,6 +355,15 @@ void TfrmMain::ShowStatus(const std::string& text) {
     // Restarting gives the new text a full interval.
     Timer->stop();
     Timer->start();
+}
+
+void TfrmMain::ShowAudioNotice() {
+    if (!dealt_) {
+        return;
+    }
+    if (const std::string notice = audio_.TakeNotice(); !notice.empty()) {
+        ShowStatus(notice);
+    }
 }
 
 void TfrmMain::PlayEffect(int id) {

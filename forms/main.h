@@ -125,6 +125,8 @@ private:
     void CreateMenu();
     void AboutDialog();
     void GameOverDialog();
+    // The audio's news in the status bar, once the first deal has said its own message.
+    void ShowAudioNotice();
 
     QDir assetDir_;
     QStringList searchedFolders_;
@@ -141,6 +143,7 @@ private:
     std::function<void()> aboutDialog_;
     std::function<void()> gameOverDialog_;
     bool activated_ = false;
+    bool dealt_ = false;       // the first deal is done
     bool composing_ = false;   // a paint event is composing the frame itself
     bool presenting_ = false;  // a repaint asked for by ComposeFrame: the frame is ready
 };

@@ -11,7 +11,7 @@ namespace {
 
 TEST(AudioDeviceTest, LeavesTerminationSignalsToTheirDefault) {
     AudioDevice device;
-    ASSERT_TRUE(device.IsOpen());
+    ASSERT_TRUE(device.Open());
     for (int signal : {SIGINT, SIGTERM}) {
         struct sigaction action {};
         sigaction(signal, nullptr, &action);
@@ -22,7 +22,7 @@ TEST(AudioDeviceTest, LeavesTerminationSignalsToTheirDefault) {
 TEST(AudioDeviceTest, WithNoUsableOutputRunsOnTheSilentDriver) {
     EnvGuard driver("SDL_AUDIODRIVER", "no-such-driver");
     AudioDevice device;
-    EXPECT_TRUE(device.IsOpen());
+    EXPECT_TRUE(device.Open());
     EXPECT_FALSE(device.HasOutput());
     EXPECT_EQ(device.Driver(), AudioDevice::SilentDriver);
 }

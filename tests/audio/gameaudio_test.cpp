@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "audio/gameaudio.h"
+#include "engine/game.h"
 #include "tests/audio/sound_fixtures.h"
 
 namespace tarvo::testing {
@@ -175,7 +176,10 @@ TEST_P(ShortageTest, LeavesASilentGameWithOneMessage) {
     {
         GameAudio audio(folder);
         const std::string message = audio.OpenDefaultTune();
-        EXPECT_NE(message.find(GetParam().reason), std::string::npos) << message;
+        // Whether there is an output at all is known once the audio's thread has tried one.
+        ASSERT_TRUE(WaitFor([&] { return !audio.Driver().empty(); }));
+        const std::string said = message + audio.TakeNotice();
+        EXPECT_NE(said.find(GetParam().reason), std::string::npos) << said;
         audio.RestartMusic();
         audio.CheckMusic();
         audio.SetMusicOn(false);
@@ -192,6 +196,8 @@ TEST_P(ShortageTest, LeavesASilentGameWithOneMessage) {
                     << error.what();
             }
         }
+        // Told once for the whole run, however often the output opens again.
+        EXPECT_EQ(audio.TakeNotice(), "");
     }
     if (std::filesystem::exists(recordingFile)) {
         DiskRecording silence(folder);

@@ -42,9 +42,6 @@ void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
     ASSERT_TRUE(out.good()) << file;
 }
 
-// Safety net for a stalled output; never reached when the audio runs.
-constexpr auto GiveUpAfter = std::chrono::seconds(30);
-
 }  // namespace
 
 void WriteSquareWav(const std::filesystem::path& file, int amplitude, double seconds) {
@@ -192,10 +189,10 @@ std::vector<int> LevelsOf(const std::filesystem::path& file) {
     return levels;
 }
 
-bool WaitFor(const std::function<bool()>& condition) {
-    const auto giveUp = std::chrono::steady_clock::now() + GiveUpAfter;
+bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds giveUp) {
+    const auto end = std::chrono::steady_clock::now() + giveUp;
     while (!condition()) {
-        if (std::chrono::steady_clock::now() > giveUp) {
+        if (std::chrono::steady_clock::now() > end) {
             return false;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));

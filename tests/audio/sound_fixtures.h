@@ -2,6 +2,7 @@
 // SDL's disk driver, so audio tests check what a player would hear.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -67,8 +68,10 @@ private:
 
 // The loudest sample of each frame of a raw recording: 16-bit stereo, little-endian.
 std::vector<int> LevelsOf(const std::filesystem::path& file);
-// Waits until the condition holds, checking often; false if it never does.
-bool WaitFor(const std::function<bool()>& condition);
+// Waits until the condition holds, checking often; false if it does not within giveUp. The
+// default is a safety net for a stalled output, never reached when the audio runs.
+bool WaitFor(const std::function<bool()>& condition,
+             std::chrono::milliseconds giveUp = std::chrono::seconds(30));
 
 int Peak(const std::vector<int>& levels, long from = 0, long to = -1);
 // Frames louder than the threshold in [from, to).

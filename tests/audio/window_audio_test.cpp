@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <memory>
 #include <optional>
 
+#include "audio/effects.h"
 #include "forms/errorbox.h"
 #include "forms/main.h"
 #include "tests/audio/sound_fixtures.h"
@@ -200,8 +202,11 @@ TEST_P(StartUpTest, WithoutMusicTheGameRunsWithOneMessageAndNoErrorBox) {
         fonts.emplace("SDL_SOUNDFONTS", (folder_ / "missing.sf2").c_str());
     }
     TfrmMain& window = Start(GetParam().withTune);
-    EXPECT_TRUE(window.StatusText().startsWith("Music is unavailable"))
-        << window.StatusText().toStdString();
+    // A missing output is learnt on the audio's thread, and told through the event loop.
+    EXPECT_TRUE(WaitFor([&] {
+        QCoreApplication::processEvents();
+        return window.StatusText().startsWith("Music is unavailable");
+    })) << window.StatusText().toStdString();
 
     window.mnNewGameClick();
     window.TimerTimer();
