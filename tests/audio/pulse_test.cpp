@@ -9,23 +9,25 @@
 
 #include <fcntl.h>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "audio/gameaudio.h"
+#include "engine/game.h"
 #include "tests/audio/sound_fixtures.h"
 
 extern char** environ;
-
-// The PulseAudio client library keeps a few allocations of each connection past its end: not
-// ours to fix, and they would fail a clean run of a sanitizer build.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libpulse.so\nleak:libpulsecommon\n";
-}
 
 namespace tarvo::testing {
 namespace {
@@ -35,16 +37,24 @@ using namespace std::chrono_literals;
 // A child process, ended and reaped with the guard.
 class Child {
 public:
-    // Standard output goes to the file, messages to the log.
+    // Standard output goes to the file, messages to the log; with input, standard input is a
+    // pipe that Say writes to.
     Child(const std::vector<std::string>& argv, const std::filesystem::path& output,
-          const std::filesystem::path& log) {
+          const std::filesystem::path& log, bool input = false) {
         std::vector<char*> args;
         for (const std::string& arg : argv) {
             args.push_back(const_cast<char*>(arg.c_str()));
         }
         args.push_back(nullptr);
+        int pipe[2] = {-1, -1};
+        if (input && ::pipe2(pipe, O_CLOEXEC) != 0) {
+            return;
+        }
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
+        if (input) {
+            posix_spawn_file_actions_adddup2(&actions, pipe[0], STDIN_FILENO);
+        }
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0600);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(),
@@ -53,10 +63,19 @@ public:
             pid_ = -1;
         }
         posix_spawn_file_actions_destroy(&actions);
+        if (input) {
+            ::close(pipe[0]);
+            input_ = pipe[1];
+        }
     }
     ~Child() {
+        if (input_ >= 0) {
+            ::close(input_);
+        }
         if (pid_ > 0) {
             ::kill(pid_, SIGTERM);
+            // A stopped process takes its SIGTERM only once it runs again.
+            ::kill(pid_, SIGCONT);
             ::waitpid(pid_, nullptr, 0);
         }
     }
@@ -64,9 +83,23 @@ public:
     Child& operator=(const Child&) = delete;
 
     bool Started() const { return pid_ > 0; }
+    void Signal(int signal) const { ::kill(pid_, signal); }
+    void Say(const std::string& line) const {
+        EXPECT_EQ(::write(input_, line.data(), line.size()), static_cast<ssize_t>(line.size()));
+    }
+    // Waits for the child's end; its status, or nothing if it lives on past giveUp.
+    std::optional<int> Ended(std::chrono::milliseconds giveUp) {
+        int status = 0;
+        if (!WaitFor([&] { return ::waitpid(pid_, &status, WNOHANG) == pid_; }, giveUp)) {
+            return std::nullopt;
+        }
+        pid_ = -1;
+        return status;
+    }
 
 private:
     pid_t pid_ = -1;
+    int input_ = -1;
 };
 
 std::string Output(const std::string& command) {
@@ -87,6 +120,13 @@ int Streams() {
     return static_cast<int>(std::count(list.begin(), list.end(), '\n'));
 }
 
+std::string Contents(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 class PulseTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -100,6 +140,16 @@ protected:
         runtimeVar_ = std::make_unique<EnvGuard>("XDG_RUNTIME_DIR", runtime_.c_str());
         const std::string socket = "unix:" + (runtime_ / "pulse" / "native").string();
         serverVar_ = std::make_unique<EnvGuard>("PULSE_SERVER", socket.c_str());
+        StartServer();
+    }
+
+    void TearDown() override {
+        server_.reset();
+        std::filesystem::remove_all(runtime_);
+    }
+
+    // Also again on the same socket, as a restarted server is.
+    void StartServer() {
         server_ = std::make_unique<Child>(
             std::vector<std::string>{"pulseaudio", "--daemonize=no", "--exit-idle-time=-1", "-n",
                                      "--use-pid-file=no", "-L", "module-null-sink sink_name=null",
@@ -110,15 +160,25 @@ protected:
             << "the sound server did not start";
     }
 
-    void TearDown() override {
-        server_.reset();
-        std::filesystem::remove_all(runtime_);
-    }
-
     std::unique_ptr<GameAudio> Start(std::chrono::milliseconds quiet) {
         auto audio = std::make_unique<GameAudio>(folder_, quiet);
+        // The first opening is the audio's thread's.
+        EXPECT_TRUE(WaitFor([&] { return !audio->Driver().empty(); }));
         EXPECT_EQ(audio->Driver(), "pulseaudio");
         return audio;
+    }
+
+    // Records the server's sink until it carries a tenth of a second of the tune.
+    ::testing::AssertionResult HearsMusic() {
+        constexpr int NoteLevel = 100;
+        const auto recording = folder_ / "heard.raw";
+        const Child parec({"parec", "--device=null.monitor", "--raw", "--format=s16le",
+                           "--rate=44100", "--channels=2", "--latency-msec=20"},
+                          recording, folder_ / "parec.log");
+        if (WaitFor([&] { return AudibleFrames(LevelsOf(recording), NoteLevel) > Frames(0.1); })) {
+            return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure() << "no music on the server";
     }
 
     std::filesystem::path folder_ = TestFolder();
@@ -198,6 +258,120 @@ TEST_F(PulseTest, AnEffectAfterAQuietSpellIsHeard) {
     EXPECT_GE(heard, Frames(0.9 * Seconds));
     EXPECT_LE(heard, Frames(Seconds) + Rounding);
 }
+
+// A server that goes away, killed or frozen, is told once; the game's calls never wait for it;
+// and the music comes back by itself once the server does.
+enum class Sickness { Killed, Frozen };
+
+class SickServerTest : public PulseTest, public ::testing::WithParamInterface<Sickness> {};
+
+TEST_P(SickServerTest, IsToldOnceAndTheMusicReturnsWithTheServer) {
+    WriteMidi(folder_ / "long.mid", {60.0});
+    WriteSquareWav(folder_ / "click.wav", 3000, 0.1);
+    auto audio = Start(Quiet);
+    std::atomic<int> told = 0;
+    audio->SetNoticeHandler([&] { ++told; });
+    audio->ChooseMusic(folder_ / "long.mid");
+    ASSERT_TRUE(WaitFor([] { return Streams() == 1; }));
+
+    const bool killed = GetParam() == Sickness::Killed;
+    server_->Signal(killed ? SIGKILL : SIGSTOP);
+    ASSERT_TRUE(WaitFor([&] { return told > 0; })) << "the loss was not noticed";
+    EXPECT_EQ(audio->TakeNotice(), GameAudio::LostNotice);
+    // The game goes on meanwhile; none of this may wait for the server.
+    for (int i = 0; i < 10; ++i) {
+        audio->PlayEffect(Effect::Click);
+        audio->SetMusicOn(false);
+        audio->SetMusicOn(true);
+        audio->CheckMusic();
+    }
+    EXPECT_EQ(audio->Player().Mode(), MPlayerMode::Playing);
+
+    if (killed) {
+        server_.reset();
+        StartServer();
+    } else {
+        server_->Signal(SIGCONT);
+    }
+    EXPECT_TRUE(WaitFor([] { return Streams() == 1; }));
+    EXPECT_TRUE(HearsMusic());
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(audio->TakeNotice(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Server, SickServerTest,
+                         ::testing::Values(Sickness::Killed, Sickness::Frozen),
+                         [](const auto& info) {
+                             return info.param == Sickness::Killed ? "Killed" : "Frozen";
+                         });
+
+// A process with sound starts and ends promptly whatever the server does: the game's window
+// waits for neither. The broken server is left broken until the process is gone.
+enum class Silence { FrozenFromTheStart, FrozenWhilePlaying, SocketNeverAnswers };
+
+class SilentServerTest : public PulseTest, public ::testing::WithParamInterface<Silence> {};
+
+TEST_P(SilentServerTest, NeitherStartNorEndWaitsForIt) {
+    // Far below the sound library's own 30 s time-outs, and far above a healthy start or end.
+    constexpr auto Prompt = 10s;
+    WriteMidi(folder_ / GameAudio::DefaultTune, {60.0});
+    std::optional<EnvGuard> deaf;
+    int socket = -1;
+    switch (GetParam()) {
+        case Silence::FrozenFromTheStart:
+            server_->Signal(SIGSTOP);
+            break;
+        case Silence::FrozenWhilePlaying:
+            break;
+        case Silence::SocketNeverAnswers: {
+            // Connections wait in its queue, accepted by the system and never read.
+            const auto path = runtime_ / "deaf";
+            socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            path.string().copy(address.sun_path, sizeof address.sun_path - 1);
+            ASSERT_EQ(::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+            ASSERT_EQ(::listen(socket, 16), 0);
+            deaf.emplace("PULSE_SERVER", ("unix:" + path.string()).c_str());
+            break;
+        }
+    }
+    const auto said = folder_ / "probe.out";
+    const auto log = folder_ / "probe.log";
+    Child probe({TARVO_SOUND_PROBE, folder_.string()}, said, log, true);
+    ASSERT_TRUE(probe.Started());
+    EXPECT_TRUE(WaitFor([&] { return Contents(said).find("ready") != std::string::npos; }, Prompt))
+        << "the start waited for the server";
+    if (GetParam() == Silence::FrozenWhilePlaying) {
+        ASSERT_TRUE(WaitFor([] { return Streams() == 1; }));
+        server_->Signal(SIGSTOP);
+    }
+
+    probe.Say("quit\n");
+    const auto status = probe.Ended(Prompt);
+    ASSERT_TRUE(status.has_value()) << "the end waited for the server";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "status " << *status;
+    EXPECT_NE(Contents(said).find("closed"), std::string::npos);
+    EXPECT_NE(Contents(log).find("does not answer"), std::string::npos) << Contents(log);
+    if (socket >= 0) {
+        ::close(socket);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Server, SilentServerTest,
+                         ::testing::Values(Silence::FrozenFromTheStart, Silence::FrozenWhilePlaying,
+                                           Silence::SocketNeverAnswers),
+                         [](const auto& info) {
+                             switch (info.param) {
+                                 case Silence::FrozenFromTheStart:
+                                     return "FrozenFromTheStart";
+                                 case Silence::FrozenWhilePlaying:
+                                     return "FrozenWhilePlaying";
+                                 case Silence::SocketNeverAnswers:
+                                     break;
+                             }
+                             return "SocketNeverAnswers";
+                         });
 
 }  // namespace
 }  // namespace tarvo::testing
