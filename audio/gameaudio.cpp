@@ -138,6 +138,18 @@ struct GameAudio::Shared {
 };
 
 void GameAudio::Shared::Run() {
+    // SDL's audio is one for the whole process: a thread left behind by an earlier GameAudio
+    // must be done with it first. Never freed, as a thread still stuck at the end may hold it.
+    static auto& soundLibrary = *new std::timed_mutex;
+    while (!soundLibrary.try_lock_for(Check)) {
+        const std::lock_guard lock(mutex);
+        if (stopping) {
+            finished = true;
+            wake.notify_all();
+            return;
+        }
+    }
+    const std::lock_guard library(soundLibrary, std::adopt_lock);
     std::unique_lock lock(mutex);
     while (!stopping) {
         if (output == Output::Closed) {
@@ -284,10 +296,11 @@ GameAudio::~GameAudio() {
         return;
     }
     lock.unlock();
-    // The thread is stuck in the sound library with a server that does not answer. It goes on
-    // alone, and what it uses is never freed, since it may wake and use it; the process may end
-    // without it. A list keeps that in sight of the leak checker.
-    std::fprintf(stderr, "tarvo: the sound server does not answer; not waiting for it\n");
+    // The thread is stuck in the sound library, most likely with a server that does not answer
+    // (a healthy closing takes a tenth of a second). It goes on alone, and what it uses is never
+    // freed, since it may wake and use it; the process may end without it. A list keeps that in
+    // sight of the leak checker.
+    std::fprintf(stderr, "tarvo: the sound output does not close; not waiting for it\n");
     SDL_DetachThread(thread_);
     static std::mutex leftBehindMutex;
     static Shared* leftBehind = nullptr;

@@ -29,7 +29,7 @@ public:
     // opening; short enough that the sound server can rest soon after.
     static constexpr std::chrono::milliseconds DefaultQuietTime{3000};
     // How long the end waits for the output to close before leaving its thread behind.
-    static constexpr std::chrono::milliseconds ClosePatience{500};
+    static constexpr std::chrono::milliseconds ClosePatience{250};
 
     // What the status bar says when the game starts without any output, and when the output it
     // had goes.

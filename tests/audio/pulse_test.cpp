@@ -352,7 +352,7 @@ TEST_P(SilentServerTest, NeitherStartNorEndWaitsForIt) {
     ASSERT_TRUE(status.has_value()) << "the end waited for the server";
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "status " << *status;
     EXPECT_NE(Contents(said).find("closed"), std::string::npos);
-    EXPECT_NE(Contents(log).find("does not answer"), std::string::npos) << Contents(log);
+    EXPECT_NE(Contents(log).find("does not close"), std::string::npos) << Contents(log);
     if (socket >= 0) {
         ::close(socket);
     }
