@@ -94,29 +94,31 @@ quit_after() {
     echo $(($(now) - start))
     wait "$pid" 2>/dev/null || true
 }
-# Seconds until the null sink's monitor carries sound from a stream of the game, or "never"
-# within $1 seconds.
+# Seconds from $2 (ms since the epoch) until the null sink's monitor carries sound, or "never"
+# within $1 seconds. One recorder, read as it comes.
 heard_after() {
-    local limit=$1 since=$2
-    rm -f "$work/monitor.raw"
-    parec --device=null.monitor --raw --format=s16le --rate=44100 --channels=2 \
-        --latency-msec=20 >"$work/monitor.raw" 2>/dev/null &
-    local rec=$! end=$(($(now) + limit * 1000)) result=never
-    while [ "$(now)" -lt "$end" ]; do
-        if python3 -c '
-import array, sys
-data = open(sys.argv[1], "rb").read()
-sys.exit(0 if any(abs(s) > 100 for s in array.array("h", data[: len(data) // 2 * 2])) else 1)
-' "$work/monitor.raw"
-        then
-            result=$(awk -v t=$(($(now) - since)) 'BEGIN {printf "%.1f", t / 1000}')
-            break
-        fi
-        sleep 0.1
-    done
-    kill "$rec" 2>/dev/null || true
-    wait "$rec" 2>/dev/null || true
-    echo "$result"
+    python3 - "$1" "$2" <<'EOF'
+import array, os, select, subprocess, sys, time
+limit, since = float(sys.argv[1]), float(sys.argv[2]) / 1000
+rec = subprocess.Popen(["parec", "--device=null.monitor", "--raw", "--format=s16le",
+                        "--rate=44100", "--channels=2", "--latency-msec=20"],
+                       stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+end, left, result = time.time() + limit, b"", "never"
+while time.time() < end:
+    if not select.select([rec.stdout], [], [], 0.05)[0]:
+        continue
+    data = left + os.read(rec.stdout.fileno(), 65536)
+    if len(data) == len(left):
+        break
+    whole = len(data) // 2 * 2
+    if any(abs(s) > 100 for s in array.array("h", data[:whole])):
+        result = "%.2f" % (time.time() - since)
+        break
+    left = data[whole:]
+rec.kill()
+rec.wait()
+print(result)
+EOF
 }
 
 # Start and quit: with a healthy server, a frozen one, and a socket that takes connections and
