@@ -23,6 +23,7 @@ protected:
             WriteSquareWav(folder_ / EffectsPlayer::FileName(id), LevelFor(id), ShortEffect);
         }
         device_ = std::make_unique<AudioDevice>();
+        ASSERT_TRUE(device_->Open());
         ASSERT_TRUE(device_->HasOutput());
         effects_ = std::make_unique<EffectsPlayer>(folder_);
     }

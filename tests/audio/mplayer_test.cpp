@@ -22,6 +22,7 @@ class MPlayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         device_ = std::make_unique<AudioDevice>();
+        ASSERT_TRUE(device_->Open());
         ASSERT_TRUE(device_->HasOutput());
         ASSERT_FALSE(device_->SoundFont().empty());
         player_ = std::make_unique<MPlayer>(device_->SoundFont());
