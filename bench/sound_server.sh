@@ -169,11 +169,41 @@ wait "$hang" 2>/dev/null || true
 hang=
 rm -f "$work/pulse/native"
 
-# Recovery, with the music on: a fresh game for each way the server goes.
+# Recovery, with the music on: a fresh game for each way the server goes. The tune is one organ
+# note held for a minute, so the music is heard whenever the output plays.
+held=$work/held
+mkdir -p "$held"
+cp "$build"/assets/*.bmp "$build"/assets/*.wav "$held"/
+python3 -c '
+import struct, sys
+def varlen(n):
+    out = [n & 0x7F]
+    while n > 0x7F:
+        n >>= 7
+        out.insert(0, (n & 0x7F) | 0x80)
+    return bytes(out)
+track = (b"\x00\xff\x51\x03\x07\xa1\x20" + b"\x00\xc0\x13" + b"\x00\x90\x3c\x64" +
+         varlen(60 * 2 * 480) + b"\x80\x3c\x00" + b"\x00\xff\x2f\x00")
+open(sys.argv[1], "wb").write(b"MThd" + struct.pack(">IHHH", 6, 0, 1, 480) + b"MTrk" +
+                              struct.pack(">I", len(track)) + track)
+' "$held/Dravvel_friends.mid"
+# Seconds from $1 (ms since the epoch) until the server holds a stream again, or "never".
+stream_after() {
+    local end=$(($(now) + 20000))
+    while [ "$(now)" -lt "$end" ]; do
+        if [ "$(pactl list short sink-inputs 2>/dev/null | wc -l)" -gt 0 ]; then
+            awk -v t=$(($(now) - $1)) 'BEGIN {printf "%.2f", t / 1000}'
+            return
+        fi
+        sleep 0.02
+    done
+    echo never
+}
 recovery() {
     local label=$1
     start_server
-    launch
+    (cd "$held" && exec "$game" >>"$work/game.log" 2>&1) &
+    pid=$!
     window_after "$pid" 100 "$(now)" >/dev/null
     xdotool key Return >/dev/null 2>&1 || true
     echo "$label: music heard $(heard_after 20 "$(now)") s after the About dialog closed"
@@ -181,12 +211,15 @@ recovery() {
         stop_server
         sleep 2
         start_server
+        back=$(now)
+        echo "$label: the game's stream is back $(stream_after "$back") s after the server"
     else
         kill -STOP "$server"
         sleep 5
         kill -CONT "$server"
     fi
-    echo "$label: music heard again $(heard_after 20 "$(now)") s after the server is back"
+    echo "$label: music heard again $(heard_after 20 "${back:-$(now)}") s after the server is back"
+    back=
     echo "$label: the game's streams now: $(pactl list short sink-inputs | wc -l)"
     kill "$pid"
     wait "$pid" 2>/dev/null || true
