@@ -75,7 +75,8 @@ bool AudioDevice::Open() {
     if (open_) {
         return true;
     }
-    if (!TryOpen()) {
+    fellBack_ = !TryOpen();
+    if (fellBack_) {
         // No sound card: go on with the silent driver, whatever the environment asked for.
         if (!warned_) {
             std::fprintf(stderr, "tarvo: no audio output (%s); playing silently\n", SDL_GetError());

@@ -28,6 +28,9 @@ public:
     bool IsOpen() const { return open_; }
     // Samples reach an output (a sound card, or the disk driver's file), not the silent driver.
     bool HasOutput() const { return open_ && driver_ != SilentDriver; }
+    // The last opening found no real output and took the silent driver instead; not when the
+    // environment asked for the silent driver itself.
+    bool FellBack() const { return open_ && fellBack_; }
     const std::string& Driver() const { return driver_; }
     // A soundfont file the MIDI synth can load, or empty when there is none on disk.
     const std::string& SoundFont() const { return soundFont_; }
@@ -47,6 +50,7 @@ private:
 
     bool open_ = false;
     bool warned_ = false;
+    bool fellBack_ = false;
     std::string driver_;
     std::string soundFont_;
 };

@@ -120,7 +120,7 @@ struct GameAudio::Shared {
     int waitingEffect = -1;
     Clock::time_point effectAsked;
     Clock::time_point quietSince = Clock::now();
-    // On the silent driver: when to try a real output again, and the wait after that.
+    // On the silent driver for want of a real output: when to try one again, and the wait after.
     Clock::time_point retryAt;
     Clock::duration retryDelay = FirstRetry;
     // Mixer buffers so far, counted on SDL's own thread, and when the count last moved.
@@ -175,7 +175,7 @@ void GameAudio::Shared::Run() {
             CloseOutput(lock);
             continue;
         }
-        if (sounding && !device.HasOutput() && now >= retryAt) {
+        if (sounding && device.FellBack() && now >= retryAt) {
             CloseOutput(lock);
             wanted = true;
             continue;
@@ -223,12 +223,12 @@ void GameAudio::Shared::OpenOutput(std::unique_lock<std::mutex>& lock) {
     if (device.HasOutput()) {
         retryDelay = FirstRetry;
         toldLost = false;
-    } else {
+    } else if (first) {
+        Tell(NoDeviceNotice);
+    }
+    if (device.FellBack()) {
         retryAt = now + retryDelay;
         retryDelay = std::min<Clock::duration>(2 * retryDelay, LastRetry);
-        if (first) {
-            Tell(NoDeviceNotice);
-        }
     }
 }
 

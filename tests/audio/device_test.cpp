@@ -25,6 +25,16 @@ TEST(AudioDeviceTest, WithNoUsableOutputRunsOnTheSilentDriver) {
     EXPECT_TRUE(device.Open());
     EXPECT_FALSE(device.HasOutput());
     EXPECT_EQ(device.Driver(), AudioDevice::SilentDriver);
+    EXPECT_TRUE(device.FellBack());
+}
+
+// Silence the environment asks for is no missing output, worth looking for again.
+TEST(AudioDeviceTest, TheSilentDriverAskedForIsNoFallBack) {
+    EnvGuard driver("SDL_AUDIODRIVER", AudioDevice::SilentDriver);
+    AudioDevice device;
+    EXPECT_TRUE(device.Open());
+    EXPECT_FALSE(device.HasOutput());
+    EXPECT_FALSE(device.FellBack());
 }
 
 TEST(AudioDeviceTest, FindsTheSoundFontOnDiskOrNone) {
