@@ -220,8 +220,10 @@ TEST_F(RecordsTest, ADamagedStoreIsKeptAsideAndTheRecordsStartAfresh) {
     EXPECT_EQ(Contents(store), damaged);
     EXPECT_EQ(Contents(aside), damaged);
 
-    // A link in the place beside, even one to nowhere, takes it: nothing is written through it.
-    // Each case in a folder of its own: Qt remembers what it made of a file it has read.
+    // A link in the place beside, even one to nowhere, takes it: nothing is written through it
+    // (into a folder that is there, where a copy through the link could be made). Each case in
+    // a folder of its own: Qt remembers what it made of a file it has read.
+    ASSERT_TRUE(QDir(dir.path()).mkpath("outside"));
     const QString outside = dir.filePath("outside/kept");
     for (const char* target : {"outside", "store"}) {
         SCOPED_TRACE(target);
@@ -239,7 +241,7 @@ TEST_F(RecordsTest, ADamagedStoreIsKeptAsideAndTheRecordsStartAfresh) {
                                                " is damaged: it was left as it is.");
         EXPECT_EQ(Contents(file.fileName()), damaged);
         EXPECT_EQ(QFileInfo(folder.filePath("tarvo.conf.damaged")).symLinkTarget(), linked);
-        EXPECT_FALSE(QFileInfo::exists(dir.filePath("outside")));
+        EXPECT_FALSE(QFileInfo::exists(outside));
     }
 }
 
