@@ -542,8 +542,10 @@ QByteArray PngOf(const QImage& image) {
 TEST(SheetLoadingTest, ADensePictureIsAPngFileOfExactlyTheScaledSizeWithinItsBounds) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QSize oneX(64, 320);
-    const QImage good = FixturePatternSheet(2);
+    // The background: at 16 bits a channel Qt's reader needs twice the memory of the picture
+    // the game keeps.
+    const QSize oneX(ClientWidth, ClientHeight);
+    const QImage good = FixtureBackSheet(2);
     const QByteArray png = PngOf(good);
     // Text that inflates to 8 MB from a few kilobytes.
     const QByteArray bomb = Chunk(
@@ -581,11 +583,13 @@ TEST(SheetLoadingTest, ADensePictureIsAPngFileOfExactlyTheScaledSizeWithinItsBou
          bytes(WithChunks(png, Chunk("tiNy", QByteArray(1 << 20, 'x')))),
          good.convertToFormat(QImage::Format_RGB32)},
         {"more bytes than such a picture needs",
-         bytes(WithChunks(png, Chunk("tiNy", QByteArray(1000, 'x')).repeated(1400))),
+         bytes(WithChunks(png, Chunk("tiNy", QByteArray(1000, 'x')).repeated(7100))),
          {}},
         {"a bitmap of the size", [&](const QString& path) { return good.save(path, "BMP"); }, {}},
         {"a PNG file a row short",
-         [&](const QString& path) { return good.copy(0, 0, 128, 639).save(path, "PNG"); },
+         [&](const QString& path) {
+             return good.copy(0, 0, good.width(), good.height() - 1).save(path, "PNG");
+         },
          {}},
         {"a PNG file cut short", bytes(png.left(png.size() - 100)), {}},
         {"a pipe",
