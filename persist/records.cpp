@@ -25,20 +25,25 @@ const char* const EmptyPlace = "-";
 // larger file is not the game's, and reading it whole would cost the start its memory and time.
 constexpr std::uint64_t MaxStoreBytes = 1 << 20;
 
-// Leaves the section of the store holding the empty places. Written one at a time so that a
-// failure names the value it failed on.
-void ResetSection(QSettings& store) {
+enum class Write { EachValue, Once };
+
+// Leaves the section of the store holding the empty places. Written one value at a time, a
+// failure names the value it failed on; written once, the caller asks the status.
+void ResetSection(QSettings& store, Write write) {
     store.remove(Section);
     store.beginGroup(Section);
     for (const char* place : Places) {
         store.setValue(place, EmptyPlace);
-        store.sync();
-        if (store.status() != QSettings::NoError) {
-            // The full stop is ours: the error box adds none after a quote.
-            throw RecordsError(std::string("Failed to set data for '") + place + "'.");
+        if (write == Write::EachValue) {
+            store.sync();
+            if (store.status() != QSettings::NoError) {
+                // The full stop is ours: the error box adds none after a quote.
+                throw RecordsError(std::string("Failed to set data for '") + place + "'.");
+            }
         }
     }
     store.endGroup();
+    store.sync();
 }
 
 #ifndef Q_OS_WIN
@@ -76,11 +81,10 @@ void CheckResetFits(const QString& file) {
         !copy.flush()) {
         return;  // the folder takes no file: writing the store itself says so
     }
-    {
-        QSettings trial(copy.fileName(), QSettings::IniFormat);
-        ResetSection(trial);
-    }
-    if (static_cast<std::uint64_t>(QFileInfo(copy.fileName()).size()) > MaxStoreBytes) {
+    QSettings trial(copy.fileName(), QSettings::IniFormat);
+    ResetSection(trial, Write::Once);
+    if (trial.status() == QSettings::NoError &&
+        static_cast<std::uint64_t>(QFileInfo(copy.fileName()).size()) > MaxStoreBytes) {
         throw RecordsError("The records file " + name + " would grow past " +
                            std::to_string(MaxStoreBytes >> 20) +
                            " MB with the records and is not a records file of this game: it "
@@ -122,7 +126,7 @@ void ResetRecords() {
     QSettings store(QSettings::NativeFormat, QSettings::UserScope, "tarvo", QString());
 #endif
     store.setFallbacksEnabled(false);
-    ResetSection(store);
+    ResetSection(store, Write::EachValue);
 #ifndef Q_OS_WIN
     if (!setAside.isEmpty()) {
         throw RecordsError("The records file was damaged: it is kept as " +
