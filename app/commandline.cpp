@@ -11,27 +11,41 @@ namespace {
 
 constexpr std::string_view Usage = "Usage: tarvo [--help | --version] [Qt options]\n";
 
-// The options every Qt program reads (QGuiApplication, QApplication, and the X11 platform's
-// -display and -geometry), each with how it takes its value.
+// The options every Qt program on Linux reads, each with how it takes its value: those of
+// QCoreApplication, QGuiApplication and QApplication, and the X11 platform's own (-display, -name,
+// -visual, -nograb, -dograb, and -geometry, -title and -icon for the q-prefixed ones).
 enum class QtValue {
     None,            // -reverse
     Next,            // -platform xcb
     NextOrAttached,  // -style fusion, -style=fusion
-    Attached,        // -qmljsdebugger=port:1234
 };
 struct QtOption {
     std::string_view name;
     QtValue value;
 };
 constexpr QtOption QtOptions[] = {
-    {"platform", QtValue::Next},          {"platformpluginpath", QtValue::Next},
-    {"platformtheme", QtValue::Next},     {"plugin", QtValue::Next},
-    {"qwindowgeometry", QtValue::Next},   {"qwindowicon", QtValue::Next},
-    {"qwindowtitle", QtValue::Next},      {"session", QtValue::Next},
-    {"display", QtValue::Next},           {"geometry", QtValue::Next},
-    {"style", QtValue::NextOrAttached},   {"stylesheet", QtValue::NextOrAttached},
-    {"qmljsdebugger", QtValue::Attached}, {"reverse", QtValue::None},
+    {"platform", QtValue::Next},
+    {"platformpluginpath", QtValue::Next},
+    {"platformtheme", QtValue::Next},
+    {"plugin", QtValue::Next},
+    {"qwindowgeometry", QtValue::Next},
+    {"qwindowicon", QtValue::Next},
+    {"qwindowtitle", QtValue::Next},
+    {"session", QtValue::Next},
+    {"display", QtValue::Next},
+    {"geometry", QtValue::Next},
+    {"title", QtValue::Next},
+    {"icon", QtValue::Next},
+    {"name", QtValue::Next},
+    {"visual", QtValue::Next},
+    {"style", QtValue::NextOrAttached},
+    {"stylesheet", QtValue::NextOrAttached},
+    {"qmljsdebugger", QtValue::NextOrAttached},
+    {"reverse", QtValue::None},
     {"widgetcount", QtValue::None},
+    {"testability", QtValue::None},
+    {"nograb", QtValue::None},
+    {"dograb", QtValue::None},
 };
 
 // The option an argument names ("-platform", "--platform", "-style=fusion"), if it is Qt's.
@@ -49,9 +63,7 @@ const QtOption* FindQtOption(std::string_view arg, bool& valueAttached) {
     if (found == std::end(QtOptions)) {
         return nullptr;
     }
-    const bool attachable =
-        found->value == QtValue::NextOrAttached || found->value == QtValue::Attached;
-    return valueAttached == attachable || found->value == QtValue::NextOrAttached ? found : nullptr;
+    return !valueAttached || found->value == QtValue::NextOrAttached ? found : nullptr;
 }
 
 }  // namespace
@@ -76,8 +88,7 @@ std::optional<int> AnswerCommandLine(std::span<const std::string_view> args,
         }
         bool valueAttached = false;
         if (const QtOption* option = FindQtOption(arg, valueAttached)) {
-            const bool valueFollows = !valueAttached && (option->value == QtValue::Next ||
-                                                         option->value == QtValue::NextOrAttached);
+            const bool valueFollows = !valueAttached && option->value != QtValue::None;
             if (valueFollows) {
                 if (i + 1 == args.size()) {
                     err << "tarvo: option '" << arg << "' needs a value\n" << Usage;

@@ -13,6 +13,7 @@
 #include "app/assets.h"
 #include "app/commandline.h"
 #include "app/environment.h"
+#include "app/windowsystem.h"
 #include "forms/errorbox.h"
 #include "forms/main.h"
 #include "forms/version.h"
@@ -23,6 +24,11 @@ int main(int argc, char** argv) {
     if (const auto status = tarvo::AnswerCommandLine(
             args, {tarvo::Version::ProductName, tarvo::Version::Text}, std::cout, std::cerr)) {
         return tarvo::FinishAnswer(stdout, *status, std::cerr);
+    }
+    // Qt aborts on a window system it cannot start on; one line says why instead.
+    if (const auto why = tarvo::WhyNoWindowSystem(args)) {
+        std::cerr << "tarvo: " << *why << '\n';
+        return 2;
     }
     // Over a file-size limit a write then fails and is reported like a full disk, instead of
     // the signal ending the game in the middle of a save.

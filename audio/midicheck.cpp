@@ -115,8 +115,7 @@ private:
 
 // Ticks to microseconds through the tempo map; both lists sorted.
 std::vector<double> ToMicros(const std::vector<std::uint64_t>& ticks,
-                             const std::vector<TempoChange>& tempos, double ticksPerBeat,
-                             double smpteTicksPerSecond) {
+                             const std::vector<TempoChange>& tempos, double ticksPerBeat) {
     std::vector<double> micros;
     micros.reserve(ticks.size());
     std::size_t next = 0;
@@ -124,10 +123,6 @@ std::vector<double> ToMicros(const std::vector<std::uint64_t>& ticks,
     double changeMicros = 0;
     double microsPerBeat = DefaultMicrosPerBeat;
     for (std::uint64_t tick : ticks) {
-        if (smpteTicksPerSecond > 0) {
-            micros.push_back(static_cast<double>(tick) * MicrosPerSecond / smpteTicksPerSecond);
-            continue;
-        }
         while (next < tempos.size() && tempos[next].tick <= tick) {
             changeMicros +=
                 static_cast<double>(tempos[next].tick - changeTick) * microsPerBeat / ticksPerBeat;
@@ -170,17 +165,15 @@ std::optional<std::string> CheckTune(std::span<const char> bytes) {
         return "not a MIDI file";
     }
     const std::uint32_t division = ReadBigEndian(bytes, start + 12, 2);
-    double ticksPerBeat = 0;
-    double smpteTicksPerSecond = 0;
+    // The synthesiser's player counts in beats only: it logs a complaint about a tune timed in
+    // frames of a second, again and again, and plays nothing.
     if ((division & 0x8000) != 0) {
-        const int framesPerSecond = -static_cast<std::int8_t>(division >> 8);
-        smpteTicksPerSecond = static_cast<double>(framesPerSecond) * (division & 0xFF);
-    } else {
-        ticksPerBeat = division;
+        return "it is timed in SMPTE frames, which the synthesiser cannot play";
     }
-    if (ticksPerBeat <= 0 && smpteTicksPerSecond <= 0) {
+    if (division == 0) {
         return "no usable time division";
     }
+    const double ticksPerBeat = division;
 
     std::vector<std::uint64_t> notes;
     std::vector<std::uint64_t> events;
@@ -196,14 +189,12 @@ std::optional<std::string> CheckTune(std::span<const char> bytes) {
     std::ranges::sort(notes);
     std::ranges::sort(events);
     std::ranges::stable_sort(tempos, {}, &TempoChange::tick);
-    const std::size_t busiestNotes =
-        BusiestSecond(ToMicros(notes, tempos, ticksPerBeat, smpteTicksPerSecond));
+    const std::size_t busiestNotes = BusiestSecond(ToMicros(notes, tempos, ticksPerBeat));
     if (busiestNotes > MaxNotesPerSecond) {
         return "it plays " + std::to_string(busiestNotes) +
                " notes within a second, more than anyone can hear";
     }
-    const std::size_t busiestEvents =
-        BusiestSecond(ToMicros(events, tempos, ticksPerBeat, smpteTicksPerSecond));
+    const std::size_t busiestEvents = BusiestSecond(ToMicros(events, tempos, ticksPerBeat));
     if (busiestEvents > MaxEventsPerSecond) {
         return "it sends " + std::to_string(busiestEvents) +
                " events within a second, more than a synthesiser can follow";

@@ -18,8 +18,9 @@ inline constexpr int MaxNotesPerSecond = 1000;
 inline constexpr int MaxEventsPerSecond = 4000;
 
 // Why the bytes are no tune to play, or nothing: a standard MIDI file (bare or in a RIFF
-// container) with a whole header and first track, a usable time division, and no second of it
-// holding more notes or channel events than the bounds above.
+// container) with a whole header and first track, a time division in ticks per beat (the synth
+// plays nothing timed in SMPTE frames), and no second of it holding more notes or channel events
+// than the bounds above.
 std::optional<std::string> CheckTune(std::span<const char> bytes);
 
 }  // namespace tarvo

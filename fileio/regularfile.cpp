@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -124,6 +126,27 @@ std::optional<FileFailure> CheckReplaceable(const std::filesystem::path& file) {
     }
     if (!S_ISREG(info.st_mode)) {
         return FileFailure{FileFailure::NotRegular};
+    }
+    return std::nullopt;
+}
+
+std::optional<FileFailure> RenameWithoutReplacing(const std::filesystem::path& from,
+                                                  const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return std::nullopt;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return FromErrno(errno);
+    }
+    // A file system that cannot refuse to replace in a rename: a second name, which is never
+    // made over anything, then the old name goes.
+    if (::link(from.c_str(), to.c_str()) != 0) {
+        return FromErrno(errno);
+    }
+    if (::unlink(from.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(to.c_str());
+        return FromErrno(error);
     }
     return std::nullopt;
 }

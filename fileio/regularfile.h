@@ -73,4 +73,10 @@ std::variant<std::vector<char>, FileFailure> ReadRegularFile(const std::filesyst
 // folder or a loop of links is refused.
 std::optional<FileFailure> CheckReplaceable(const std::filesystem::path& file);
 
+// Gives the file a new name in one step, or fails and leaves it where it was: nothing that
+// is already under the new name is replaced, a link to nowhere included, and the bytes are
+// never copied, so they cannot end up where such a link points.
+std::optional<FileFailure> RenameWithoutReplacing(const std::filesystem::path& from,
+                                                  const std::filesystem::path& to);
+
 }  // namespace tarvo

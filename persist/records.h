@@ -15,8 +15,9 @@ public:
 
 // Leaves the section holding exactly "1", "2" and "3", each "-"; the rest of the store is left
 // alone. Throws RecordsError when the store cannot be written or its file must be left as it is
-// (no regular file, far too large, or damaged with no room to keep it aside), and after a reset
-// that kept a damaged file aside, to say where it is. Reads no more than a small store holds.
+// (no regular file, far too large or made so by the reset, or damaged with no room to keep it
+// aside), and after a reset that kept a damaged file aside, to say where it is. Reads no more
+// than a small store holds, and never writes more.
 void ResetRecords();
 
 }  // namespace tarvo

@@ -2,12 +2,15 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <QSet>
+#include <cstdio>
 #include <memory>
 #include <variant>
 
 #include "art/balls.h"
 #include "fileio/regularfile.h"
 #include "render/bitmapheader.h"
+#include "render/densepng.h"
 
 namespace tarvo {
 
@@ -15,21 +18,6 @@ namespace tarvo {
 static_assert(BallKinds.size() == GameParams::Colors);
 
 namespace {
-
-// Sets QImageReader's allocation limit, which holds for the whole process, for one read.
-class AllocationLimit {
-public:
-    explicit AllocationLimit(std::int64_t bytes) : before_(QImageReader::allocationLimit()) {
-        constexpr std::int64_t MiB = 1024 * 1024;
-        QImageReader::setAllocationLimit(static_cast<int>((bytes + MiB - 1) / MiB));
-    }
-    ~AllocationLimit() { QImageReader::setAllocationLimit(before_); }
-    AllocationLimit(const AllocationLimit&) = delete;
-    AllocationLimit& operator=(const AllocationLimit&) = delete;
-
-private:
-    int before_;
-};
 
 // The file at path as a device of its own, opened only when it is a regular file: a pipe or a
 // device would block the reader. Null when it cannot be opened.
@@ -113,24 +101,21 @@ QSize BitmapSize(const QString& path, QSize minSize) {
 }
 
 QImage LoadScaledBitmap(const QString& path, QSize oneX, int scale) {
-    const QSize size = oneX * scale;
-    std::uint64_t fileSize = 0;
-    const std::unique_ptr<QFile> file = OpenRegular(ScaledFileName(path, scale), &fileSize);
-    if (!file) {
-        return {};
+    const QString dense = ScaledFileName(path, scale);
+    auto read = ReadDensePng(QFile::encodeName(dense).toStdString(), oneX * scale);
+    if (auto* image = std::get_if<QImage>(&read)) {
+        return std::move(*image);
     }
-    // The header's size must be the one expected before any pixel is decoded, and the reader
-    // may allocate no more than that picture.
-    QImageReader reader(file.get(), "PNG");
-    if (reader.size() != size) {
-        return {};
+    // A file that is there and unusable is told once a run, however often it is looked for;
+    // one that is missing only costs sharpness.
+    static QSet<QString> told;
+    const DensePngFailure& failure = std::get<DensePngFailure>(read);
+    if (!failure.missing && !told.contains(dense)) {
+        told.insert(dense);
+        std::fprintf(stderr, "tarvo: %s: %s; the %dx picture is drawn from the 1x one\n",
+                     QFile::encodeName(dense).constData(), failure.why.c_str(), scale);
     }
-    const AllocationLimit limit(std::int64_t{4} * size.width() * size.height());
-    QImage image;
-    if (!reader.read(&image) || image.size() != size) {
-        return {};  // the caller draws the 1x picture instead
-    }
-    return image.convertToFormat(QImage::Format_RGB32);
+    return {};  // the caller draws the 1x picture instead
 }
 
 SheetSet LoadSheets(const QDir& folder, int scale) {

@@ -75,8 +75,9 @@ QImage LoadBitmap(const QString& path, QSize minSize);
 QSize BitmapSize(const QString& path, QSize minSize);
 
 // The picture made for scale beside the 1x one it stands for, a PNG file exactly scale times its
-// size; a null image when it is missing, unreadable, damaged or of another size. Never throws:
-// only the 1x pictures are required.
+// size in any layout PNG has, read within the bounds of ReadDensePng; a null image when it is
+// missing, unreadable, damaged, of another size or over the bounds, and for all but a missing
+// file one line on stderr, once a run. Never throws: only the 1x pictures are required.
 QImage LoadScaledBitmap(const QString& path, QSize oneX, int scale);
 
 // Every sheet at one scale, in device pixels, in the order of SheetFiles, with the 1x sizes

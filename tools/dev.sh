@@ -22,7 +22,7 @@ packages=(
     qt6-base-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
     libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
     xvfb xauth xdotool x11-apps x11-xserver-utils imagemagick fonts-dejavu-core
-    desktop-file-utils appstream file libx11-dev
+    desktop-file-utils appstream file libx11-dev libxcb1-dev libpng-dev
     dbus dbus-daemon dbus-bin at-spi2-core python3 python3-pyatspi
     weston qt6-wayland lintian devscripts
     pulseaudio pulseaudio-utils libasound2-dev

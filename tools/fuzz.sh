@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang++ and libFuzzer, then runs each in turn.
 #   FUZZ_SECONDS   seconds per target (default 60)
-#   FUZZ_TARGETS   which targets (default: savegame script sheet tune)
+#   FUZZ_TARGETS   which targets (default: savegame script sheet dense tune)
 #   BUILD_DIR      build folder (default: build-fuzz)
 # A crash fails the run; its input is left in BUILD_DIR/fuzz/<target>/crashes. Copy it into
 # tests/stress/corpus/<target>/ so the corpus test replays it from then on.
@@ -9,7 +9,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build-fuzz}
 seconds=${FUZZ_SECONDS:-60}
-targets=${FUZZ_TARGETS:-savegame script sheet tune}
+targets=${FUZZ_TARGETS:-savegame script sheet dense tune}
 
 cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DTARVO_FUZZ=ON >/dev/null
@@ -27,10 +27,13 @@ status=0
 for target in $targets; do
     work=$build/fuzz/$target
     mkdir -p "$work/corpus" "$work/crashes"
+    # The dense picture is 40 x 30: no allocation of its reader comes near a megabyte.
+    limit=()
+    [ "$target" = dense ] && limit=(-malloc_limit_mb=1)
     echo "== fuzzing $target for $seconds s"
     # New inputs go to the first folder, so the kept corpus is only read.
     if ! TMPDIR=$scratch QT_QPA_PLATFORM=offscreen "$build/tests/stress/fuzz/tarvo_fuzz_$target" \
-        -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$work/crashes/" \
+        -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$work/crashes/" "${limit[@]}" \
         "$work/corpus" "$root/tests/stress/corpus/$target"; then
         echo "fuzz target $target failed; inputs in $work/crashes:" >&2
         ls -l "$work/crashes" >&2

@@ -64,7 +64,7 @@ private:
     std::string bytes_;
 };
 
-// 25 frames a second, 40 ticks a frame: a tick is a millisecond.
+// 25 frames a second, 40 ticks a frame.
 constexpr unsigned SmpteMillis = 0xE728;
 
 TEST(CheckTuneTest, RefusesWhatIsNoTuneOrPlaysFasterThanAnyoneHears) {
@@ -85,8 +85,8 @@ TEST(CheckTuneTest, RefusesWhatIsNoTuneOrPlaysFasterThanAnyoneHears) {
          "notes"},
         {"a tempo that slows a flood down", Track().Tempo(0, 16000000).Notes(3000, 1).File(), ""},
         {"a bend flood", Track().Bends(MaxEventsPerSecond + 1, 0).File(), "events"},
-        {"frames: a note a millisecond", Track().Notes(900, 1).File(SmpteMillis), ""},
-        {"frames: a flood", Track().Notes(2000, 0).File(SmpteMillis), "notes"},
+        {"timed in frames", Track().Notes(3, 40).File(SmpteMillis), "SMPTE"},
+        {"timed in frames of 30 a second", Track().Notes(3, 40).File(0xE250), "SMPTE"},
         {"no time division", Track().Notes(3, 1).File(0), "division"},
         {"no header", "MTrk", "not a MIDI file"},
         {"a header alone", Track().File().substr(0, 14), "not a MIDI file"},

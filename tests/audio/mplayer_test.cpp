@@ -3,6 +3,7 @@
 
 #include <fluidsynth.h>
 
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 
@@ -205,6 +206,15 @@ INSTANTIATE_TEST_SUITE_P(Files, BadTuneTest,
                                            BadTune{"NoteFlood",
                                                    [](const std::filesystem::path& f) {
                                                        WriteNoteFlood(f, 20000);
+                                                   }},
+                                           BadTune{"TimedInSmpteFrames",
+                                                   [](const std::filesystem::path& f) {
+                                                       WriteMidi(f, {0.5});
+                                                       std::fstream midi(f, std::ios::in |
+                                                                                std::ios::out |
+                                                                                std::ios::binary);
+                                                       midi.seekp(12);
+                                                       midi.write("\xE7\x28", 2);
                                                    }},
                                            BadTune{"OverFourMegabytes",
                                                    [](const std::filesystem::path& f) {

@@ -2,6 +2,7 @@
 #include <unistd.h>
 #include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "app/assets.h"
 #include "app/commandline.h"
 #include "app/environment.h"
+#include "app/windowsystem.h"
 #include "window_fixture.h"
 
 namespace tarvo {
@@ -135,6 +137,14 @@ TEST(CommandLineTest, AnswersTheFirstOfHelpAndVersionPassesQtsOptionsOnAndRefuse
          "",
          ""},
         {{"-qmljsdebugger=port:1234", "-widgetcount"}, std::nullopt, "", ""},
+        {{"-name", "tarvo2", "-title", "T", "-icon", "a.png", "-visual", "0x21"},
+         std::nullopt,
+         "",
+         ""},
+        {{"-nograb", "--dograb", "-testability", "-session", "s1"}, std::nullopt, "", ""},
+        {{"-qmljsdebugger", "port:1234"}, std::nullopt, "", ""},
+        {{"-title"}, 2, "", "tarvo: option '-title' needs a value"},
+        {{"-nograb=yes"}, 2, "", "unknown argument '-nograb=yes'"},
         {{"-platform"}, 2, "", "tarvo: option '-platform' needs a value\nUsage: tarvo"},
         {{"-platform=xcb"}, 2, "", "unknown argument '-platform=xcb'"},
         {{"-reverse=yes"}, 2, "", "unknown argument '-reverse=yes'"},
@@ -155,6 +165,62 @@ TEST(CommandLineTest, AnswersTheFirstOfHelpAndVersionPassesQtsOptionsOnAndRefuse
         EXPECT_NE(out.str().find(c.out), std::string::npos) << out.str();
         EXPECT_NE(err.str().find(c.err), std::string::npos) << err.str();
         EXPECT_TRUE(c.out.empty() ? out.str().empty() : err.str().empty());
+    }
+}
+
+// Qt aborts, with a core dump, on a platform it has no plugin for or a display it cannot reach;
+// the game says so in one line first, with the status of a bad command line.
+TEST(CommandLineTest, AWindowSystemQtCannotStartOnIsToldInOneLine) {
+    // No Wayland compositor, and no X server, at these.
+    const QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray noCompositor = QFile::encodeName(dir.filePath("wayland-none"));
+    ASSERT_EQ(::setenv("WAYLAND_DISPLAY", noCompositor.constData(), 1), 0);
+    const std::string noServer = ":64999";
+    struct Case {
+        std::vector<std::string_view> args;
+        std::string why;  // a part of the reason; empty: Qt can start
+    };
+    const Case cases[] = {
+        {{}, ""},  // the tests' own platform, offscreen
+        {{"-platform", "bogus"}, "Qt has no platform plugin \"bogus\" (it has "},
+        {{"--platform", "Bogus:x=1"}, "offscreen"},
+        {{"-platform", "bogus;offscreen"}, ""},
+        {{"-platform", ";"}, "no Qt platform plugin is named"},
+        {{"-platform", "minimal:enable_fonts"}, ""},
+        {{"-platform", "xcb", "-display", noServer}, "cannot connect to the X display \":64999\""},
+        {{"-platform", "wayland"},
+         "no Wayland compositor answers at " + noCompositor.toStdString()},
+        {{"-platform", "wayland;xcb", "-display", noServer}, "; cannot connect to the X display"},
+    };
+    for (const Case& c : cases) {
+        std::string trace;
+        for (std::string_view arg : c.args) {
+            trace += std::string(arg) + ' ';
+        }
+        SCOPED_TRACE(trace);
+        const auto why = WhyNoWindowSystem(c.args);
+        if (c.why.empty()) {
+            EXPECT_EQ(why, std::nullopt) << *why;
+        } else {
+            ASSERT_TRUE(why.has_value());
+            EXPECT_NE(why->find(c.why), std::string::npos) << *why;
+        }
+    }
+    ASSERT_EQ(::unsetenv("WAYLAND_DISPLAY"), 0);
+
+    // The real program, which Qt would have aborted.
+    for (const QStringList& args : {QStringList{"-platform", "bogus"},
+                                    QStringList{"-platform", "xcb", "-display", ":64999"}}) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        QProcess game;
+        game.start(QStringLiteral(TARVO_GAME_DIR "/tarvo"), args);
+        ASSERT_TRUE(game.waitForFinished(20000));
+        EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(game.exitCode(), 2);
+        const QByteArray err = game.readAllStandardError();
+        EXPECT_TRUE(err.startsWith("tarvo: ")) << err.toStdString();
+        EXPECT_EQ(err.count('\n'), 1) << err.toStdString();
     }
 }
 

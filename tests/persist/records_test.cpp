@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <filesystem>
@@ -149,6 +151,42 @@ TEST_F(RecordsTest, AStoreFileFarTooLargeIsLeftAsItIs) {
     EXPECT_EQ(Contents(store), before);
 }
 
+// Qt spells the whole file its own way as it writes the records: a file within the limit that
+// the reset would push over it is left as it is, at every start, rather than written at a size
+// the next start refuses.
+TEST_F(RecordsTest, TheResetNeverWritesAStoreOverTheLimit) {
+    UseStoreIn(dir.path());
+    const QString store = dir.filePath("tarvo.conf");
+    constexpr qint64 Limit = 1 << 20;
+    for (const qint64 size : {Limit, Limit - 100}) {
+        SCOPED_TRACE(size);
+        {
+            QFile file(store);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            const QByteArray head = "[Other]\nfiller=";
+            file.write(head + QByteArray(size - head.size() - 1, 'x') + "\n");
+        }
+        const QByteArray before = Contents(store);
+        ASSERT_EQ(before.size(), size);
+        if (size == Limit) {
+            for (int start = 0; start < 2; ++start) {
+                EXPECT_EQ(MessageOf(ResetRecords),
+                          "The records file " + QFile::encodeName(store).toStdString() +
+                              " would grow past 1 MB with the records and is not a records "
+                              "file of this game: it was left as it is.");
+                EXPECT_EQ(Contents(store), before);
+            }
+        } else {
+            EXPECT_EQ(MessageOf(ResetRecords), "no message");
+            EXPECT_LE(QFileInfo(store).size(), Limit);
+            EXPECT_EQ(QSettings(store, QSettings::IniFormat).value("Recordes/1"), "-");
+        }
+        // The trial leaves nothing behind.
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                  QStringList{"tarvo.conf"});
+    }
+}
+
 // Qt will not write over a file it cannot read, so the reset would fail at every start: the
 // damaged file is kept beside the store, which starts afresh, and the player is told once.
 TEST_F(RecordsTest, ADamagedStoreIsKeptAsideAndTheRecordsStartAfresh) {
@@ -181,6 +219,30 @@ TEST_F(RecordsTest, ADamagedStoreIsKeptAsideAndTheRecordsStartAfresh) {
                                            " is damaged: it was left as it is.");
     EXPECT_EQ(Contents(store), damaged);
     EXPECT_EQ(Contents(aside), damaged);
+
+    // A link in the place beside, even one to nowhere, takes it: nothing is written through it
+    // (into a folder that is there, where a copy through the link could be made). Each case in
+    // a folder of its own: Qt remembers what it made of a file it has read.
+    ASSERT_TRUE(QDir(dir.path()).mkpath("outside"));
+    const QString outside = dir.filePath("outside/kept");
+    for (const char* target : {"outside", "store"}) {
+        SCOPED_TRACE(target);
+        const QDir folder(dir.filePath(QStringLiteral("link-to-") + target));
+        ASSERT_TRUE(folder.mkpath("."));
+        UseStoreIn(folder.path());
+        const QString linked = std::string_view(target) == "outside" ? outside : store;
+        ASSERT_TRUE(QFile::link(linked, folder.filePath("tarvo.conf.damaged")));
+        QFile file(folder.filePath("tarvo.conf"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(damaged);
+        file.close();
+        EXPECT_EQ(MessageOf(ResetRecords), "The records file " +
+                                               QFile::encodeName(file.fileName()).toStdString() +
+                                               " is damaged: it was left as it is.");
+        EXPECT_EQ(Contents(file.fileName()), damaged);
+        EXPECT_EQ(QFileInfo(folder.filePath("tarvo.conf.damaged")).symLinkTarget(), linked);
+        EXPECT_FALSE(QFileInfo::exists(outside));
+    }
 }
 
 }  // namespace

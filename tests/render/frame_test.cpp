@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <zlib.h>
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -506,23 +509,51 @@ TEST(SheetLoadingTest, LargeButSensiblePicturesStillLoad) {
     }
 }
 
+// A PNG chunk: length, type, data and the checksum of type and data.
+QByteArray Chunk(const char* type, const QByteArray& data) {
+    QByteArray chunk = QByteArray(type, 4) + data;
+    const auto crc = static_cast<quint32>(
+        ::crc32(0, reinterpret_cast<const Bytef*>(chunk.constData()), chunk.size()));
+    const auto big32 = [](quint32 n) {
+        const char bytes[] = {static_cast<char>(n >> 24), static_cast<char>(n >> 16),
+                              static_cast<char>(n >> 8), static_cast<char>(n)};
+        return QByteArray(bytes, 4);
+    };
+    return big32(static_cast<quint32>(data.size())) + chunk + big32(crc);
+}
+
+// The PNG file with chunks put in after its header: the signature and IHDR are 33 bytes.
+QByteArray WithChunks(const QByteArray& png, const QByteArray& chunks) {
+    return png.left(33) + chunks + png.mid(33);
+}
+
+QByteArray PngOf(const QImage& image) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
 // The picture for a dense screen is taken only from a regular PNG file of exactly the scaled
-// size; anything else gives a null image, and the caller the 1x picture in blocks.
-TEST(SheetLoadingTest, ADensePictureIsOnlyAPngFileOfExactlyTheScaledSize) {
+// size, in any layout PNG has, within bounds on all of the file: its pixels, and every chunk
+// beside them, which is skipped unread into memory. Anything else gives a null image, a line on
+// stderr once a run when the file is there, and the caller the 1x picture in blocks.
+TEST(SheetLoadingTest, ADensePictureIsAPngFileOfExactlyTheScaledSizeWithinItsBounds) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QSize oneX(64, 320);
-    const QImage good = FixturePatternSheet(2);
-    QByteArray png;
-    {
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        ASSERT_TRUE(good.save(&buffer, "PNG"));
-    }
+    // The background: at 16 bits a channel Qt's reader needs twice the memory of the picture
+    // the game keeps.
+    const QSize oneX(ClientWidth, ClientHeight);
+    const QImage good = FixtureBackSheet(2);
+    const QByteArray png = PngOf(good);
+    // Text that inflates to 8 MB from a few kilobytes.
+    const QByteArray bomb = Chunk(
+        "zTXt", "Comment" + QByteArray(2, '\0') + qCompress(QByteArray(8 << 20, 'x'), 9).mid(4));
     struct Case {
         const char* what;
         std::function<bool(const QString& path)> write;
-        bool loads;
+        QImage drawn;  // null: refused
     };
     const auto bytes = [](const QByteArray& content) {
         return [content](const QString& path) {
@@ -530,32 +561,64 @@ TEST(SheetLoadingTest, ADensePictureIsOnlyAPngFileOfExactlyTheScaledSize) {
             return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
         };
     };
+    const auto layout = [&](QImage::Format format) {
+        return good.convertToFormat(format, Qt::ThresholdDither);
+    };
+    const auto asPng = [&](QImage::Format format) { return bytes(PngOf(layout(format))); };
+    const auto drawn = [&](QImage::Format format) {
+        return layout(format).convertToFormat(QImage::Format_RGB32);
+    };
     const Case cases[] = {
-        {"a PNG file of the size", bytes(png), true},
-        {"a bitmap of the size", [&](const QString& path) { return good.save(path, "BMP"); },
-         false},
+        {"8-bit RGB", bytes(png), good.convertToFormat(QImage::Format_RGB32)},
+        {"16-bit RGB", asPng(QImage::Format_RGBX64), drawn(QImage::Format_RGBX64)},
+        {"16-bit RGBA", asPng(QImage::Format_RGBA64), drawn(QImage::Format_RGBA64)},
+        {"8-bit RGBA", asPng(QImage::Format_ARGB32), drawn(QImage::Format_ARGB32)},
+        {"a palette", asPng(QImage::Format_Indexed8), drawn(QImage::Format_Indexed8)},
+        {"grey", asPng(QImage::Format_Grayscale8), drawn(QImage::Format_Grayscale8)},
+        {"16-bit grey", asPng(QImage::Format_Grayscale16), drawn(QImage::Format_Grayscale16)},
+        {"one bit a pixel", asPng(QImage::Format_Mono), drawn(QImage::Format_Mono)},
+        {"text of 8 MB each in 40 chunks, never inflated",
+         bytes(WithChunks(png, bomb.repeated(40))), good.convertToFormat(QImage::Format_RGB32)},
+        {"a chunk of its own of 1 MiB, skipped",
+         bytes(WithChunks(png, Chunk("tiNy", QByteArray(1 << 20, 'x')))),
+         good.convertToFormat(QImage::Format_RGB32)},
+        {"more bytes than such a picture needs",
+         bytes(WithChunks(png, Chunk("tiNy", QByteArray(1000, 'x')).repeated(7100))),
+         {}},
+        {"a bitmap of the size", [&](const QString& path) { return good.save(path, "BMP"); }, {}},
         {"a PNG file a row short",
-         [&](const QString& path) { return good.copy(0, 0, 128, 639).save(path, "PNG"); }, false},
-        {"a PNG file cut short", bytes(png.left(png.size() - 100)), false},
+         [&](const QString& path) {
+             return good.copy(0, 0, good.width(), good.height() - 1).save(path, "PNG");
+         },
+         {}},
+        {"a PNG file cut short", bytes(png.left(png.size() - 100)), {}},
         {"a pipe",
          [](const QString& path) { return ::mkfifo(path.toLocal8Bit().constData(), 0600) == 0; },
-         false},
-        {"no file", [](const QString&) { return true; }, false},
+         {}},
+        {"no file", [](const QString&) { return true; }, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const QString path = QDir(dir.path()).filePath("pattern.bmp");
+        const QString path = QDir(dir.path()).filePath(QString::fromLatin1(c.what) + ".bmp");
         const QString dense = ScaledFileName(path, 2);
-        QFile::remove(dense);
         ASSERT_TRUE(c.write(dense));
         const FifoGuard guard(dense.toStdString());
-        const QImage image = LoadScaledBitmap(path, oneX, 2);
-        EXPECT_EQ(image.isNull(), !c.loads);
-        if (c.loads) {
-            EXPECT_EQ(image.format(), QImage::Format_RGB32);
-            EXPECT_EQ(image, good.convertToFormat(QImage::Format_RGB32));
+        for (int look = 0; look < 2; ++look) {
+            ::testing::internal::CaptureStderr();
+            const QImage image = LoadScaledBitmap(path, oneX, 2);
+            const std::string told = ::testing::internal::GetCapturedStderr();
+            EXPECT_EQ(image.isNull(), c.drawn.isNull());
+            if (!c.drawn.isNull()) {
+                EXPECT_EQ(image.format(), QImage::Format_RGB32);
+                EXPECT_EQ(image, c.drawn);
+            }
+            const bool notice = c.drawn.isNull() && look == 0 && QFileInfo::exists(dense);
+            EXPECT_EQ(told.empty(), !notice) << told;
+            if (notice) {
+                EXPECT_TRUE(told.starts_with("tarvo: " + dense.toStdString() + ": ")) << told;
+                EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+            }
         }
-        QFile::remove(dense);
     }
 }
 

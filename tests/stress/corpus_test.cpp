@@ -38,6 +38,10 @@ TEST(CorpusTest, EveryKeptSheetInputKeepsItsPromise) {
     EXPECT_GT(ReplayFolder("sheet", fuzz::CheckPatternSheetBytes), 0);
 }
 
+TEST(CorpusTest, EveryKeptDensePictureInputKeepsItsPromise) {
+    EXPECT_GT(ReplayFolder("dense", fuzz::CheckDensePngBytes), 0);
+}
+
 TEST(CorpusTest, EveryKeptTuneInputKeepsItsPromise) {
     EXPECT_GT(ReplayFolder("tune", fuzz::CheckTuneBytes), 0);
 }

@@ -8,13 +8,16 @@
 #include <string_view>
 #include <vector>
 
+#include <zlib.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "audio/midicheck.h"
+#include "bytes/byteorder.h"
 #include "engine/invariants.h"
 #include "persist/savegame.h"
+#include "render/densepng.h"
 #include "render/frame.h"
 #include "tools/bot/bot.h"
 #include "tools/replay/script.h"
@@ -247,6 +250,35 @@ void CheckPatternSheetBytes(const std::uint8_t* data, std::size_t size) {
     renderer.ComposeFrame(Depth::Full);
     Require(renderer.Frame().size() == QSize(GameParams::ClientWidth, GameParams::ClientHeight) * 2,
             "the dense frame is not the client area");
+}
+
+void CheckDensePngBytes(const std::uint8_t* data, std::size_t size) {
+    std::vector<std::uint8_t> bytes(data, data + size);
+    constexpr std::size_t Signature = 8;
+    for (std::size_t chunk = Signature; bytes.size() >= chunk + 12;) {
+        const std::size_t length =
+            std::min<std::size_t>(ReadBigEndian(std::span<const std::uint8_t>(bytes), chunk, 4),
+                                  bytes.size() - chunk - 12);
+        const auto crc = static_cast<std::uint32_t>(
+            ::crc32(0, bytes.data() + chunk + 4, static_cast<uInt>(length + 4)));
+        for (int i = 0; i < 4; ++i) {
+            bytes[chunk + 8 + length + static_cast<std::size_t>(i)] =
+                static_cast<std::uint8_t>(crc >> (24 - 8 * i));
+        }
+        chunk += 12 + length;
+    }
+    const QString path = Scratch().filePath(QStringLiteral("dense@2x.png"));
+    WriteFile(path, bytes.data(), bytes.size());
+    // The size of the kept inputs.
+    const QSize expected(40, 30);
+    const auto read = ReadDensePng(QFile::encodeName(path).toStdString(), expected);
+    if (const auto* image = std::get_if<QImage>(&read)) {
+        Require(image->size() == expected && image->format() == QImage::Format_RGB32,
+                "a picture of another size or layout was read");
+    } else {
+        const auto& failure = std::get<DensePngFailure>(read);
+        Require(!failure.missing && !failure.why.empty(), "a picture was refused without a reason");
+    }
 }
 
 void CheckTuneBytes(const std::uint8_t* data, std::size_t size) {

@@ -21,6 +21,11 @@ void CheckScriptBytes(const std::uint8_t* data, std::size_t size);
 // an error, and a whole frame at scale 2.
 void CheckPatternSheetBytes(const std::uint8_t* data, std::size_t size);
 
+// The bytes as the PNG picture of a dense screen, each chunk's checksum made right first so the
+// fuzzer gets past them: a picture of exactly the size asked for, or a reason; never an
+// allocation beyond the picture and a few rows (the fuzz run caps each allocation).
+void CheckDensePngBytes(const std::uint8_t* data, std::size_t size);
+
 // The bytes as a MIDI tune: the player's look at it either says why it is refused or lets it
 // through, reading nothing outside the bytes.
 void CheckTuneBytes(const std::uint8_t* data, std::size_t size);

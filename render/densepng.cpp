@@ -1,0 +1,173 @@
+#include "render/densepng.h"
+
+#include <png.h>
+#include <unistd.h>
+
+#include <QtEndian>
+#include <cerrno>
+#include <cstdio>
+#include <vector>
+
+#include "fileio/regularfile.h"
+
+namespace tarvo {
+
+namespace {
+
+constexpr std::uint64_t ChunkRoom = 64 * 1024;
+// The most libpng may hold of one chunk, or inflate from one. The chunks it keeps (the palette,
+// transparency) are a few hundred bytes and the rest are skipped; this holds should a later
+// libpng come to know, and keep, a chunk of another kind.
+constexpr png_alloc_size_t MaxHeldChunk = 64 * 1024;
+
+// What libpng's callbacks share with the reader: the file, and why it gave up.
+struct Source {
+    int fd = -1;
+    char why[160] = "";
+};
+
+void ReadFromFile(png_structp png, png_bytep out, std::size_t length) {
+    auto& source = *static_cast<Source*>(png_get_io_ptr(png));
+    while (length > 0) {
+        const ssize_t got = ::read(source.fd, out, length);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            png_error(png, got == 0 ? "the file ends early" : "the file cannot be read");
+        }
+        out += got;
+        length -= static_cast<std::size_t>(got);
+    }
+}
+
+[[noreturn]] void OnError(png_structp png, png_const_charp message) {
+    auto& source = *static_cast<Source*>(png_get_error_ptr(png));
+    std::snprintf(source.why, sizeof source.why, "%s", message);
+    png_longjmp(png, 1);
+}
+
+// libpng's warnings are about chunks the game skips or a picture it reads anyway.
+void OnWarning(png_structp, png_const_charp) {}
+
+// libpng leaves a failed read by a long jump to the setjmp below: the two steps hold nothing
+// that needs its destructor run, and the objects they fill belong to the caller.
+
+// The chunks up to the pixels, with every one the game does not draw skipped unread into memory.
+bool ReadHeader(png_structp png, png_infop info, QSize size) {
+    if (setjmp(png_jmpbuf(png))) {
+        return false;
+    }
+    png_set_user_limits(png, static_cast<png_uint_32>(size.width()),
+                        static_cast<png_uint_32>(size.height()));
+    png_set_chunk_malloc_max(png, MaxHeldChunk);
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+    png_read_info(png, info);
+    return true;
+}
+
+// The pixels, whatever their layout, as 8-bit RGB with a filler byte: QImage's RGB32 in memory.
+bool ReadPixels(png_structp png, png_infop info, png_bytepp rows, std::size_t rowBytes) {
+    if (setjmp(png_jmpbuf(png))) {
+        return false;
+    }
+    png_set_expand(png);
+    png_set_scale_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_strip_alpha(png);
+    if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
+        png_set_bgr(png);
+        png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    } else {
+        png_set_filler(png, 0xFF, PNG_FILLER_BEFORE);
+    }
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != rowBytes) {
+        png_error(png, "an unexpected row layout");
+    }
+    png_read_image(png, rows);
+    return true;
+}
+
+class PngReader {
+public:
+    explicit PngReader(Source& source)
+        : png_(png_create_read_struct(PNG_LIBPNG_VER_STRING, &source, OnError, OnWarning)),
+          info_(png_ != nullptr ? png_create_info_struct(png_) : nullptr) {
+        if (info_ != nullptr) {
+            png_set_read_fn(png_, &source, ReadFromFile);
+        }
+    }
+    ~PngReader() { png_destroy_read_struct(&png_, info_ != nullptr ? &info_ : nullptr, nullptr); }
+    PngReader(const PngReader&) = delete;
+    PngReader& operator=(const PngReader&) = delete;
+
+    bool Ready() const { return info_ != nullptr; }
+    png_structp Png() const { return png_; }
+    png_infop Info() const { return info_; }
+
+private:
+    png_structp png_;
+    png_infop info_;
+};
+
+}  // namespace
+
+std::uint64_t MaxDensePngBytes(QSize size) {
+    constexpr std::uint64_t WidestPixel = 8;
+    const auto width = static_cast<std::uint64_t>(std::max(size.width(), 0));
+    const auto height = static_cast<std::uint64_t>(std::max(size.height(), 0));
+    return 2 * height * (1 + width * WidestPixel) + ChunkRoom;
+}
+
+std::variant<QImage, DensePngFailure> ReadDensePng(const std::filesystem::path& file, QSize size) {
+    auto opened = OpenRegularFile(file);
+    if (const auto* failure = std::get_if<FileFailure>(&opened)) {
+        return DensePngFailure{failure->reason == FileFailure::Missing, failure->Text()};
+    }
+    const OpenedFile& handle = std::get<OpenedFile>(opened);
+    if (handle.size > MaxDensePngBytes(size)) {
+        return DensePngFailure{false, "larger than a picture of its size needs (" +
+                                          std::to_string(handle.size) + " bytes)"};
+    }
+    png_byte signature[8] = {};
+    if (::read(handle.handle.Get(), signature, sizeof signature) != sizeof signature ||
+        png_sig_cmp(signature, 0, sizeof signature) != 0) {
+        return DensePngFailure{false, "not a PNG picture"};
+    }
+
+    Source source;
+    source.fd = handle.handle.Get();
+    PngReader reader(source);
+    if (!reader.Ready()) {
+        return DensePngFailure{false, "out of memory"};
+    }
+    png_set_sig_bytes(reader.Png(), sizeof signature);
+    if (!ReadHeader(reader.Png(), reader.Info(), size)) {
+        return DensePngFailure{false, source.why};
+    }
+    const QSize found(static_cast<int>(png_get_image_width(reader.Png(), reader.Info())),
+                      static_cast<int>(png_get_image_height(reader.Png(), reader.Info())));
+    if (found != size) {
+        return DensePngFailure{false, "measures " + std::to_string(found.width()) + " x " +
+                                          std::to_string(found.height()) + " instead of " +
+                                          std::to_string(size.width()) + " x " +
+                                          std::to_string(size.height())};
+    }
+    QImage image(size, QImage::Format_RGB32);
+    if (image.isNull()) {
+        return DensePngFailure{false, "out of memory"};
+    }
+    std::vector<png_bytep> rows(static_cast<std::size_t>(size.height()));
+    for (int y = 0; y < size.height(); ++y) {
+        rows[static_cast<std::size_t>(y)] = image.scanLine(y);
+    }
+    if (!ReadPixels(reader.Png(), reader.Info(), rows.data(),
+                    static_cast<std::size_t>(size.width()) * 4)) {
+        return DensePngFailure{false, source.why};
+    }
+    return image;
+}
+
+}  // namespace tarvo
