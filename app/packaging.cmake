@@ -49,7 +49,7 @@ install(TARGETS tarvo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # icon from the asset folder.
 install(FILES ${TARVO_ASSET_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/tarvo)
 
-foreach(size 32 64 128 256)
+foreach(size 32 48 64 128 256)
     install(FILES ${TARVO_ASSET_DIR}/icon-${size}.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
         RENAME ${TARVO_APP_ID}.png)
