@@ -73,8 +73,11 @@ packages() {
         sort >"$work/$1"
 }
 
-step "the desktop's sound: pipewire-audio"
-in_system 'apt-get update -qq && apt-get install -y -qq pipewire-audio' >"$work/pipewire.log"
+# A desktop as it is kept: with PipeWire's sound and its updates. Without them, a library that
+# the build's packages need in its updated version would show as changed.
+step "the desktop's sound: pipewire-audio, and the updates"
+in_system 'apt-get update -qq && apt-get install -y -qq pipewire-audio &&
+    apt-get full-upgrade -y -qq' >"$work/pipewire.log"
 in_system 'dpkg-query -W pipewire-pulse wireplumber pipewire-alsa pipewire-audio'
 
 # The sources as they are, build folders and git's own files aside.
@@ -120,6 +123,7 @@ if [ "${SKIP_TEST:-}" != 1 ]; then
         failed=1
     fi
     packages packages-after-test.txt
+    compare packages-after-run.txt packages-after-test.txt
     compare packages-before.txt packages-after-test.txt
 fi
 step "done"
