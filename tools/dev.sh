@@ -40,7 +40,7 @@ if [ "$mode" = test ]; then
     packages+=(
         clang libgtest-dev libgmock-dev nlohmann-json3-dev
         xvfb xauth xdotool x11-apps x11-xserver-utils imagemagick
-        desktop-file-utils appstream file libx11-dev mandoc
+        desktop-file-utils appstream file libx11-dev mandoc python3-debian
         dbus dbus-daemon dbus-bin at-spi2-core python3 python3-pyatspi
         weston qt6-wayland lintian devscripts
         orca speech-dispatcher openbox
