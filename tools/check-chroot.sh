@@ -5,7 +5,8 @@
 # there before must still be there after, in the same version; new ones are listed.
 #   check-chroot.sh [work folder]      (default: build-chroot; needs root and debootstrap)
 #   RUN_SECONDS   how long the game plays before it is stopped (default 30)
-#   SKIP_TEST=1   leave out `dev.sh test` (it builds and runs everything: the longest part)
+#   TEST          full: `dev.sh test` builds and runs everything (the default, and the longest
+#                 part); install: it only installs the tests' packages; skip: left out
 # The system is made from the Debian archive this machine's apt uses. The packages of the
 # fresh system are kept in the work folder (base.tar), so a second run skips the download.
 set -euo pipefail
@@ -112,10 +113,13 @@ fi
 packages packages-after-run.txt
 compare packages-before.txt packages-after-run.txt
 
-if [ "${SKIP_TEST:-}" != 1 ]; then
-    step "dev.sh test"
+test=${TEST:-full}
+if [ "$test" != skip ]; then
+    step "dev.sh test ($test)"
+    only=
+    [ "$test" = install ] && only=INSTALL_ONLY=1
     status=0
-    in_system 'cd /src/tarvo && ./tools/dev.sh test' >"$work/test.log" 2>&1 || status=$?
+    in_system "cd /src/tarvo && $only ./tools/dev.sh test" >"$work/test.log" 2>&1 || status=$?
     grep -E '^Not installing|tests passed|\*\*\*(Failed|Skipped|Timeout)|Not Run' \
         "$work/test.log" || true
     if [ "$status" -ne 0 ]; then

@@ -6,6 +6,7 @@
 #   BUILD_DIR   build folder (default: build)
 #   CMAKE_ARGS  extra arguments for the configure step
 #   RUN_SECONDS `run` stops the game after that many seconds (status 124), for scripted checks
+#   INSTALL_ONLY=1  stop once the packages are installed
 # It never removes or replaces an installed package, so the desktop it runs on stays as it was:
 # a package that could only come in by removing another is left out, and the tests that need it
 # are skipped with the reason.
@@ -89,6 +90,7 @@ if [ ${#missing[@]} -gt 0 ]; then
     [ -t 0 ] || yes=(-y)
     "${sudo_cmd[@]}" "${apt[@]}" install "${yes[@]}" "${missing[@]}"
 fi
+[ "${INSTALL_ONLY:-}" = 1 ] && exit 0
 
 if [ "$mode" = test ]; then
     # shellcheck disable=SC2086
