@@ -108,10 +108,10 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} \
     -DTARVO_BUILD_TESTS=OFF ${CMAKE_ARGS:-}
 cmake --build "$build" -j"$(nproc)" --target tarvo
 game=("$build/app/tarvo")
+# The game alone gets the signal, and its private X server goes once it has ended.
+[ -n "${RUN_SECONDS:-}" ] && game=(timeout "$RUN_SECONDS" "${game[@]}")
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "No display: starting the game on a private X server (close it with Ctrl+C)." >&2
     game=("$root/tools/with-xvfb.sh" 1024x768x24 "${game[@]}")
 fi
-# timeout ends the game and its X server together (SIGTERM to the whole group).
-[ -n "${RUN_SECONDS:-}" ] && game=(timeout "$RUN_SECONDS" "${game[@]}")
 exec "${game[@]}"
