@@ -3,7 +3,7 @@
 # fresh minimal Debian 12 with PipeWire's sound (as on a GNOME desktop) it runs `dev.sh run`,
 # then `dev.sh test`, and compares the installed packages before and after each. Every package
 # there before must still be there after, in the same version; new ones are listed.
-#   check-chroot.sh [work folder]      (default: build-chroot; needs root and debootstrap)
+#   check-chroot.sh [work folder]      (default: build-chroot; as root)
 #   RUN_SECONDS   how long the game plays before it is stopped (default 30)
 #   TEST          full: `dev.sh test` builds and runs everything (the default, and the longest
 #                 part); install: it only installs the tests' packages; skip: left out
@@ -39,6 +39,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
+command -v debootstrap >/dev/null || apt-get -o DPkg::Lock::Timeout=600 install -y -qq \
+    --no-remove debootstrap
 if [ ! -f "$work/base.tar" ]; then
     step "debootstrap --variant=minbase $suite from $mirror"
     rm -rf "$work/base"
