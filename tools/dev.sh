@@ -39,7 +39,7 @@ if [ "$mode" = run ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; 
 fi
 if [ "$mode" = test ]; then
     packages+=(
-        clang libgtest-dev libgmock-dev nlohmann-json3-dev
+        clang libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
         xvfb xauth xdotool x11-apps x11-xserver-utils imagemagick
         desktop-file-utils appstream file libx11-dev mandoc python3-debian
         dbus dbus-daemon dbus-bin at-spi2-core python3 python3-pyatspi
