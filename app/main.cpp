@@ -1,6 +1,10 @@
 // The program entry: the application object, the asset folder, the main window and its start-up
 // sequence, then the event loop.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QApplication>
+#include <QSocketNotifier>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +21,46 @@
 #include "forms/errorbox.h"
 #include "forms/main.h"
 #include "forms/version.h"
+
+namespace {
+
+// The write end of the pipe a termination signal is told through.
+int signalPipe = -1;
+
+void TellSignal(int signal) {
+    // A write is all a signal handler may safely do.
+    const char byte = static_cast<char>(signal);
+    [[maybe_unused]] const auto written = ::write(signalPipe, &byte, 1);
+}
+
+// SIGTERM (a session ending, `kill`, `timeout`) and Ctrl+C end the game between two events
+// rather than in the middle of one, so a save being written completes first. Then the end is the
+// signal's own, at once: the game keeps nothing at exit, the servers drop its connections
+// themselves, and closing the window and the sound output in order would only keep a session
+// that is ending waiting.
+void EndOnTerminationSignals(QObject* parent) {
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) {
+        return;  // The signals keep their default: an immediate end.
+    }
+    signalPipe = ends[1];
+    auto* notifier = new QSocketNotifier(ends[0], QSocketNotifier::Read, parent);
+    QObject::connect(notifier, &QSocketNotifier::activated, parent, [fd = ends[0]] {
+        char signal = 0;
+        if (::read(fd, &signal, 1) == 1) {
+            std::signal(signal, SIG_DFL);
+            std::raise(signal);
+        }
+    });
+    struct sigaction action {};
+    action.sa_handler = TellSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     // Answered before any window exists: they need no display.
@@ -43,6 +87,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationDisplayName(QString::fromUtf8(tarvo::Version::ProductName));
     QApplication::setApplicationVersion(QString::fromUtf8(tarvo::Version::Text));
     QGuiApplication::setDesktopFileName(QStringLiteral(TARVO_APP_ID));
+    EndOnTerminationSignals(&app);
     try {
         const tarvo::AssetFolder assets = tarvo::FindAssetFolder(tarvo::AssetFolderCandidates());
         tarvo::TfrmMain frmMain(assets.folder);

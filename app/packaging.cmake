@@ -6,6 +6,8 @@ set(TARVO_SCREENSHOT_URL "${TARVO_HOMEPAGE_URL}docs/screenshot.png"
     CACHE STRING "Where docs/screenshot.png is published")
 # The one release date: the metadata, the manual page and the changelog all take it from here.
 set(TARVO_RELEASE_DATE 2026-12-15)
+# The Debian release the package is built for, as its changelog names it.
+set(TARVO_DEBIAN_DISTRIBUTION bookworm CACHE STRING "The distribution the changelog names")
 # One line on what the game is, for the menu entry and the software centre alike.
 set(TARVO_SUMMARY "Line up balls of one colour on a nine by nine board")
 # The X11 window class: Qt takes it from the application name, and docks tie the window to its
@@ -49,7 +51,7 @@ install(TARGETS tarvo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # icon from the asset folder.
 install(FILES ${TARVO_ASSET_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/tarvo)
 
-foreach(size 32 64 128 256)
+foreach(size 32 48 64 128 256)
     install(FILES ${TARVO_ASSET_DIR}/icon-${size}.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
         RENAME ${TARVO_APP_ID}.png)
@@ -79,8 +81,35 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/tarvo.6.gz DESTINATION ${CMAKE_INSTALL
 
 # Debian keeps the licence as doc/<package>/copyright, and only there, and a compressed
 # changelog beside it; a version with no Debian revision names it changelog.gz.
-install(FILES ${PROJECT_SOURCE_DIR}/README.md ${CMAKE_CURRENT_LIST_DIR}/copyright
-    DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# A player's README: the parts of README.md on playing, with neither its pictures (they are not
+# installed) nor its notes for developers, compressed as Debian's tools compress documentation.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/README.md)
+file(READ ${PROJECT_SOURCE_DIR}/README.md readme)
+string(FIND "${readme}" "\n## " intro_end)
+string(SUBSTRING "${readme}" 0 ${intro_end} player_readme)
+string(APPEND player_readme "\nStart it from the desktop's game menu (\"Tarvo!\") or as /usr/games/tarvo; "
+    "`man tarvo` has the keys and options in short.\n")
+foreach(section "How to play" "Keyboard" "Sound" "Saved games" "Where files go")
+    string(FIND "${readme}" "\n## ${section}\n" start)
+    if(start EQUAL -1)
+        message(FATAL_ERROR "README.md has no section \"${section}\" for the player's README")
+    endif()
+    math(EXPR start "${start} + 1")
+    string(SUBSTRING "${readme}" ${start} -1 rest)
+    string(FIND "${rest}" "\n## " end)
+    string(SUBSTRING "${rest}" 0 ${end} text)
+    string(APPEND player_readme "\n${text}")
+endforeach()
+string(REGEX REPLACE "\n!\\[[^\n]*" "" player_readme "${player_readme}")
+string(REGEX REPLACE "\n`tools/[^\n]*" "" player_readme "${player_readme}")
+string(REGEX REPLACE " The audio tests [^.]*\\." "" player_readme "${player_readme}")
+string(REGEX REPLACE "\n\n\n+" "\n\n" player_readme "${player_readme}")
+file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/README.md CONTENT "${player_readme}")
+tarvo_gzip(${CMAKE_CURRENT_BINARY_DIR}/README.md ${CMAKE_CURRENT_BINARY_DIR}/README.md.gz)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README.md.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
 configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.in ${CMAKE_CURRENT_BINARY_DIR}/changelog @ONLY)
 tarvo_gzip(${CMAKE_CURRENT_BINARY_DIR}/changelog ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
@@ -104,10 +133,10 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries come from dpkg-shlibdeps; what is loaded at run time is named here: the window
-# system plugins of Qt and a General MIDI soundfont for the music.
+# The libraries come from dpkg-shlibdeps, Qt's X11 platform plugin with them (libqt6gui6 holds
+# it); what is loaded at run time is named here: a General MIDI soundfont for the music.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, timgm6mb-soundfont | fluid-soundfont-gm")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "timgm6mb-soundfont | fluid-soundfont-gm")
 # Without it a Wayland session runs the game through XWayland, or not at all.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)

@@ -19,7 +19,7 @@ inline constexpr const char* GameOverFile = "gameover.bmp";
 inline constexpr const char* TuneFile = "Dravvel_friends.mid";
 
 // The window icon, at each size it is drawn in, smallest first: "icon-64.png".
-inline constexpr int IconSizes[] = {32, 64, 128, 256};
+inline constexpr int IconSizes[] = {32, 48, 64, 128, 256};
 QString IconFile(int size);
 
 // The densest scale with pictures of its own; a denser screen gets the 3x frame drawn up by Qt.

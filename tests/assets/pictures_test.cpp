@@ -464,7 +464,7 @@ INSTANTIATE_TEST_SUITE_P(Assets, ScaledSheets, ::testing::Values(2, 3),
                          [](const auto& info) { return std::to_string(info.param) + "x"; });
 
 TEST(Icons, EveryDesktopSizeIsASquareImageWithTransparentCorners) {
-    for (int size : {32, 64, 128, 256}) {
+    for (int size : {32, 48, 64, 128, 256}) {
         const QImage icon(
             QString::fromStdString(AssetPath("icon-" + std::to_string(size) + ".png")));
         ASSERT_EQ(icon.size(), QSize(size, size)) << size;

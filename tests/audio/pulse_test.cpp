@@ -1,5 +1,6 @@
-// The game's sound against a real sound server: a private PulseAudio with one null sink, whose
-// streams pactl lists and whose monitor parec records.
+// The game's sound against a real sound server with one null sink, whose streams pactl lists and
+// whose monitor parec records: a private instance of PipeWire's pulse server where the machine
+// has PipeWire (a desktop's own sound, which PulseAudio would replace), else of PulseAudio.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -114,6 +115,10 @@ std::string Output(const std::string& command) {
     return text;
 }
 
+bool OnPath(const std::string& program) {
+    return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
+}
+
 // The playback streams the server holds, one line each.
 int Streams() {
     const std::string list = Output("pactl list short sink-inputs 2>/dev/null");
@@ -140,24 +145,94 @@ protected:
         runtimeVar_ = std::make_unique<EnvGuard>("XDG_RUNTIME_DIR", runtime_.c_str());
         const std::string socket = "unix:" + (runtime_ / "pulse" / "native").string();
         serverVar_ = std::make_unique<EnvGuard>("PULSE_SERVER", socket.c_str());
+        const auto log = folder_ / "server.log";
+        pipeWire_ = OnPath("pipewire-pulse") && OnPath("dbus-daemon");
+        if (pipeWire_) {
+            StartPipeWire(log);
+            if (HasFatalFailure()) {
+                return;
+            }
+        } else if (!OnPath("pulseaudio")) {
+            GTEST_SKIP() << "no pulse server: neither pipewire-pulse (with dbus-daemon) nor "
+                            "pulseaudio is installed";
+        }
         StartServer();
     }
 
-    void TearDown() override {
-        server_.reset();
-        std::filesystem::remove_all(runtime_);
+    // The pulse server, also again on the same socket, as a restarted server is. Under PipeWire
+    // only its pulse server is restarted, as a desktop's would be, and the null sink it made
+    // goes with it.
+    void StartServer() {
+        const auto log = folder_ / "server.log";
+        if (pipeWire_) {
+            server_ = std::make_unique<Child>(std::vector<std::string>{"pipewire-pulse"}, log, log);
+        } else {
+            server_ = std::make_unique<Child>(
+                std::vector<std::string>{"pulseaudio", "--daemonize=no", "--exit-idle-time=-1",
+                                         "-n", "--use-pid-file=no", "-L",
+                                         "module-null-sink sink_name=null", "-L",
+                                         "module-native-protocol-unix"},
+                log, log);
+        }
+        ASSERT_TRUE(server_->Started()) << "a sound server did not start, see " << log;
+        ASSERT_TRUE(WaitFor([] { return std::system("pactl info >/dev/null 2>&1") == 0; }))
+            << "the sound server did not start, see " << log;
+        if (pipeWire_) {
+            ASSERT_EQ(std::system("pactl load-module module-null-sink sink_name=null rate=44100 "
+                                  "channels=2 >/dev/null && pactl set-default-sink null"),
+                      0);
+        }
     }
 
-    // Also again on the same socket, as a restarted server is.
-    void StartServer() {
-        server_ = std::make_unique<Child>(
-            std::vector<std::string>{"pulseaudio", "--daemonize=no", "--exit-idle-time=-1", "-n",
-                                     "--use-pid-file=no", "-L", "module-null-sink sink_name=null",
-                                     "-L", "module-native-protocol-unix"},
-            folder_ / "server.log", folder_ / "server.log");
-        ASSERT_TRUE(server_->Started()) << "pulseaudio is not installed";
-        ASSERT_TRUE(WaitFor([] { return std::system("pactl info >/dev/null 2>&1") == 0; }))
-            << "the sound server did not start";
+    // PipeWire, its session manager (which links the game's stream to the sink) and its pulse
+    // server, on the private runtime folder and a private session bus (the session manager needs
+    // one). The session manager leaves sound cards, Bluetooth and cameras alone: the null sink is
+    // the only device. The graph runs at the game's rate, so what is recorded is what was played,
+    // sample for sample, with no resampling on the way.
+    void StartPipeWire(const std::filesystem::path& log) {
+        const char* config = std::getenv("XDG_CONFIG_HOME");
+        ASSERT_NE(config, nullptr);
+        const std::filesystem::path home(config);
+        for (const auto& [file, text] :
+             {std::pair{"wireplumber/main.lua.d/90-tarvo-test.lua",
+                        "alsa_monitor.enabled = false\nv4l2_monitor.enabled = false\n"
+                        "libcamera_monitor.enabled = false\n"},
+              std::pair{"wireplumber/bluetooth.lua.d/90-tarvo-test.lua",
+                        "bluez_monitor.enabled = false\n"},
+              std::pair{"pipewire/pipewire.conf.d/90-tarvo-test.conf",
+                        "context.properties = {\n    default.clock.rate = 44100\n"
+                        "    default.clock.allowed-rates = [ 44100 ]\n}\n"}}) {
+            std::filesystem::create_directories((home / file).parent_path());
+            WriteText(home / file, text);
+        }
+        const auto bus = runtime_ / "bus";
+        daemons_.push_back(std::make_unique<Child>(
+            std::vector<std::string>{"dbus-daemon", "--session", "--nofork", "--nopidfile",
+                                     "--address=unix:path=" + bus.string()},
+            log, log));
+        ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(bus); }))
+            << "the session bus did not start, see " << log;
+        busVar_ = std::make_unique<EnvGuard>("DBUS_SESSION_BUS_ADDRESS",
+                                             ("unix:path=" + bus.string()).c_str());
+        for (const char* program : {"pipewire", "wireplumber"}) {
+            daemons_.push_back(
+                std::make_unique<Child>(std::vector<std::string>{program}, log, log));
+            if (std::string(program) == "pipewire") {
+                ASSERT_TRUE(WaitFor([&] {
+                    return std::filesystem::exists(runtime_ / "pipewire-0");
+                })) << "pipewire did not start, see "
+                    << log;
+            }
+        }
+    }
+
+    void TearDown() override {
+        // The pulse server first, the daemons it serves last.
+        server_.reset();
+        while (!daemons_.empty()) {
+            daemons_.pop_back();
+        }
+        std::filesystem::remove_all(runtime_);
     }
 
     std::unique_ptr<GameAudio> Start(std::chrono::milliseconds quiet) {
@@ -186,7 +261,10 @@ protected:
     EnvGuard driver_{"SDL_AUDIODRIVER", "pulseaudio"};
     std::unique_ptr<EnvGuard> runtimeVar_;
     std::unique_ptr<EnvGuard> serverVar_;
-    std::unique_ptr<Child> server_;
+    std::unique_ptr<EnvGuard> busVar_;
+    bool pipeWire_ = false;
+    std::vector<std::unique_ptr<Child>> daemons_;  // the session bus, PipeWire and its manager
+    std::unique_ptr<Child> server_;                // the pulse server the game talks to
 };
 
 constexpr auto Quiet = 1000ms;

@@ -35,7 +35,7 @@ done
 need "share/applications/$id.desktop"
 need "share/metainfo/$id.metainfo.xml"
 need share/doc/tarvo/copyright
-for size in 32 64 128 256; do
+for size in 32 48 64 128 256; do
     icon="share/icons/hicolor/${size}x${size}/apps/$id.png"
     need "$icon"
     if [ -s "$prefix/$icon" ]; then

@@ -22,8 +22,8 @@ failed=0
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || { echo "wrong version" >&2; failed=1; }
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for needed in 'libqt6widgets6' 'libsdl2-mixer-2.0-0' 'qt6-qpa-plugins' \
-    'timgm6mb-soundfont | fluid-soundfont-gm'; do
+# Qt's X11 platform plugin comes with libqt6gui6, which the widgets library depends on.
+for needed in 'libqt6widgets6' 'libsdl2-mixer-2.0-0' 'timgm6mb-soundfont | fluid-soundfont-gm'; do
     case "$depends" in
         *"$needed"*) ;;
         *)
@@ -41,7 +41,9 @@ contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 echo "$contents" | grep -q '^\./usr/bin/' && { echo "the package holds /usr/bin" >&2; failed=1; }
 for f in ./usr/games/tarvo ./usr/share/tarvo/back.bmp ./usr/share/tarvo/Dravvel_friends.mid \
     "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml" \
-    "./usr/share/icons/hicolor/256x256/apps/$id.png" ./usr/share/doc/tarvo/copyright; do
+    "./usr/share/icons/hicolor/256x256/apps/$id.png" "./usr/share/icons/hicolor/48x48/apps/$id.png" \
+    ./usr/share/doc/tarvo/copyright ./usr/share/doc/tarvo/README.md.gz \
+    ./usr/share/doc/tarvo/changelog.gz ./usr/share/man/man6/tarvo.6.gz; do
     echo "$contents" | grep -qxF "$f" || {
         echo "the package does not hold $f" >&2
         failed=1
@@ -77,12 +79,50 @@ if [ -f "$game" ]; then
     }
 fi
 
-# Every tag fails the test but those explained in lintian-expected.txt beside this script.
-lintian -I --pedantic --tag-display-limit 0 "$deb" | tee "$out/lintian.txt"
+doc=$unpacked/usr/share/doc/tarvo
+# The licence file in the machine-readable format, read by Debian's own parser: every licence a
+# file is under has its text, in the paragraph or in a paragraph of its own.
+/usr/bin/python3 - "$doc/copyright" <<'PY' || failed=1
+import sys
+from debian.copyright import Copyright
+with open(sys.argv[1]) as f:
+    c = Copyright(f, strict=True)
+texts = {p.license.synopsis for p in c.all_license_paragraphs() if p.license.text.strip()}
+names = set()
+for p in c.all_files_paragraphs():
+    if not p.license.text.strip():
+        names.update(n.strip() for n in p.license.synopsis.replace(" and ", ",").split(","))
+missing = sorted(names - texts)
+for name in missing:
+    print(f"copyright: no text for the licence {name}", file=sys.stderr)
+sys.exit(1 if missing else 0)
+PY
+# The player's README links no picture: none is installed.
+if gzip -dc "$doc/README.md.gz" | grep -n '!\[\|\.png'; then
+    echo "the installed README links pictures" >&2
+    failed=1
+fi
+# The manual page, as mandoc judges it, down to style.
+gzip -dc "$unpacked/usr/share/man/man6/tarvo.6.gz" >"$out/tarvo.6"
+if ! mandoc -T lint -W style "$out/tarvo.6" >"$out/mandoc.txt" 2>&1 || [ -s "$out/mandoc.txt" ]; then
+    cat "$out/mandoc.txt" >&2
+    echo "mandoc -T lint finds fault with the manual page" >&2
+    failed=1
+fi
+
+# Every tag fails the test but those explained in lintian-expected.txt beside this script, and
+# an explanation of a tag that no longer comes fails it too, so the list cannot grow stale.
+lintian -I -E --pedantic --tag-display-limit 0 "$deb" | tee "$out/lintian.txt"
 grep -v -e '^#' -e '^$' "$(dirname "$0")/lintian-expected.txt" >"$out/expected.txt"
 [ "$fortified" = yes ] || echo 'tarvo: hardening-no-fortify-functions' >>"$out/expected.txt"
 if grep -v -F -f "$out/expected.txt" "$out/lintian.txt" | grep -q .; then
     echo "lintian reports a tag not explained in lintian-expected.txt" >&2
     failed=1
 fi
+while IFS= read -r allowed; do
+    grep -qF -- "$allowed" "$out/lintian.txt" || {
+        echo "lintian-expected.txt allows a tag lintian no longer reports: $allowed" >&2
+        failed=1
+    }
+done <"$out/expected.txt"
 exit $failed

@@ -148,7 +148,7 @@ QImage MakeContactSheet(const AssetSet& a) {
     }
     DrawFramed(p, row, QPoint(sideX, y + 12));
 
-    Label(p, sideX, iconsY - 12, QStringLiteral("Icons 256, 128, 64, 32"));
+    Label(p, sideX, iconsY - 12, QStringLiteral("Icons 256, 128, 64, 48, 32"));
     int ix = sideX;
     for (const QImage& icon : a.icons) {
         p.drawImage(QPoint(ix, iconsY), icon);
