@@ -2,7 +2,8 @@
 """The real game played with keys alone under the real screen reader, Orca.
 
 Starts its own X server with a window manager, accessibility bus, speech dispatcher (speaking into
-ALSA's null device) and Orca with a debug file, then plays: a select and a move, a refusal, the
+ALSA's null device) and an Orca of its own with a debug file, run apart from any other Orca of the
+user (orca_alone.py), then plays: a select and a move, a refusal, the
 summary key, Ctrl+N, a load from a file through the file chooser, a move that removes a line, and a
 Game Over from a saved game one move from the end. Each step checks the words Orca spoke, read from
 the "SPEECH OUTPUT:" lines of its debug file.
@@ -10,7 +11,7 @@ the "SPEECH OUTPUT:" lines of its debug file.
     orca_e2e.py GAME [--log FILE] [--lsan-suppressions FILE]
 
 --log keeps Orca's debug file. Exits 77 (skipped) when Orca, the speech dispatcher, openbox or the
-accessibility packages are not installed, 1 on a failed check.
+accessibility packages are not installed or Orca cannot be run apart, 1 on a failed check.
 """
 
 import argparse
@@ -25,6 +26,7 @@ import tempfile
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import atspi_e2e as common  # noqa: E402
 from atspi_e2e import COLS, ROWS, TIMEOUT, Failure, check, poll, tool  # noqa: E402
+from e2e import SKIP  # noqa: E402
 
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{'established'")
 
@@ -77,19 +79,16 @@ def last_move_game(path):
 
 
 class Orca:
-    """What Orca speaks: the speech dispatcher's transcript as it comes, and the "SPEECH OUTPUT:"
-    lines of Orca's debug file, which is written in blocks and so is read once Orca has ended."""
+    """What Orca speaks: the "SPEECH OUTPUT:" lines of its debug file, written line by line."""
 
-    def __init__(self, transcript, log_path):
-        self.transcript = transcript
+    def __init__(self, log_path):
         self.log_path = log_path
         self.heard = 0
-        self.expected = []
 
     def lines(self):
         try:
-            with open(self.transcript, encoding="utf-8", errors="replace") as f:
-                return [line.rstrip("\n") for line in f]
+            with open(self.log_path, encoding="utf-8", errors="replace") as f:
+                return [m.group(1) for m in map(SPEECH.search, f) if m]
         except FileNotFoundError:
             return []
 
@@ -97,9 +96,8 @@ class Orca:
         self.heard = len(self.lines())
 
     def wait_for(self, what, *phrases):
-        """Waits until Orca has spoken, since the mark, a line holding each phrase in turn."""
+        """Waits until Orca has spoken, since the mark, each phrase in turn."""
         def spoken():
-            # The dispatcher speaks sentence by sentence: the lines are read as one text.
             said = " ".join(line.strip() for line in self.lines()[self.heard:])
             at = 0
             for phrase in phrases:
@@ -113,28 +111,26 @@ class Orca:
             raise Failure(f"Orca did not say {phrases!r} for {what}; it said: "
                           f"{self.lines()[self.heard:]!r}")
         print(f"{what}: " + " | ".join(repr(line) for line in self.lines()[self.heard:]))
-        self.expected.append((what, phrases))
         self.mark()
 
-    def check_log(self):
-        """Every phrase heard is in Orca's own log too, in the same order."""
-        with open(self.log_path, encoding="utf-8", errors="replace") as f:
-            said = [m.group(1) for m in map(SPEECH.search, f) if m]
-        text = " ".join(said)
-        at = 0
-        for what, phrases in self.expected:
-            for phrase in phrases:
-                at = text.find(phrase, at)
-                check(at >= 0, f"Orca's log has no {phrase!r} for {what}")
-        print("\n".join("SPEECH OUTPUT: " + line for line in said))
 
+class Session:
+    """The game under an Orca of its own, on an X server, window manager, accessibility bus and
+    speech dispatcher of their own, in a home of their own: what the test and the measurement
+    of what a player hears play on."""
 
-def run(args):
-    home = tempfile.mkdtemp()
-    processes = []
-    game = None
-    try:
-        # Everything Orca and the speech dispatcher keep goes into a home of the test's own.
+    def __init__(self):
+        self.home = tempfile.mkdtemp()
+        self.processes = []
+        self.game = None
+        self.game_log = None
+        self.orca = None
+        self.screen = None
+
+    def start(self, log_path=None):
+        """Starts all but the game; False when Orca cannot be run apart from the user's own."""
+        home = self.home
+        # Everything Orca and the speech dispatcher keep goes into the session's home.
         os.environ.update({"HOME": home, "XDG_CONFIG_HOME": os.path.join(home, ".config"),
                            "XDG_DATA_HOME": os.path.join(home, ".local/share"),
                            "XDG_RUNTIME_DIR": os.path.join(home, "run")})
@@ -142,7 +138,7 @@ def run(args):
         speechd = os.path.join(os.environ["XDG_CONFIG_HOME"], "speech-dispatcher")
         os.makedirs(speechd)
         # No sound card, and no voice needed: a generic module writes each text down as it is
-        # spoken, which paces the test. Orca's own log is written in blocks, and read at the end.
+        # spoken, at the pace of speech.
         spoken = os.path.join(home, "spoken.txt")
         with open(os.path.join(speechd, "speechd.conf"), "w") as f:
             f.write('AudioOutputMethod "alsa"\nAudioALSADevice "null"\n'
@@ -153,41 +149,84 @@ def run(args):
             f.write('AddVoice "en" "MALE1" "en"\n')
 
         xvfb, display = common.start_xvfb()
-        processes.append(xvfb)
+        self.processes.append(xvfb)
         os.environ["DISPLAY"] = display
         # Without a window manager the focus does not come back to the window after a dialog.
-        processes.append(subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL,
-                                          stderr=subprocess.DEVNULL))
-        processes.append(common.start_accessibility_bus())
+        self.processes.append(subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL,
+                                               stderr=subprocess.DEVNULL))
+        self.processes.append(common.start_accessibility_bus())
+
+        log_path = log_path or os.path.join(home, "orca.log")
+        self.orca = Orca(log_path)
+        output = os.path.join(home, "orca.out")
+        alone = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_alone.py")
+        with open(output, "w") as out:
+            process = subprocess.Popen([sys.executable, "-u", alone, shutil.which("orca"),
+                                        f"--debug-file={log_path}"],
+                                       stdout=out, stderr=subprocess.STDOUT)
+        self.processes.append(process)
+        try:
+            self.orca.wait_for("Orca starting", "Screen reader on")
+        except Failure:
+            if process.poll() == SKIP:
+                with open(output) as f:
+                    print(f.read().strip())
+                return False
+            raise
+        return True
+
+    def start_game(self, game, lsan_suppressions=None):
         import pyatspi
-
-        log_path = args.log or os.path.join(home, "orca.log")
-        orca = Orca(spoken, log_path)
-        orca_process = subprocess.Popen(["orca", "--replace", f"--debug-file={log_path}"],
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        processes.append(orca_process)
-        orca.wait_for("Orca starting", "Screen reader on")
-
-        line_file = os.path.join(home, "line.tvo")
-        end_file = os.path.join(home, "end.tvo")
-        line_game(line_file)
-        last_move_game(end_file)
 
         env = dict(os.environ)
         env.update({"QT_QPA_PLATFORM": "xcb", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
         env.setdefault("SDL_AUDIODRIVER", "dummy")
-        if args.lsan_suppressions:
-            env["LSAN_OPTIONS"] = f"suppressions={args.lsan_suppressions}:print_suppressions=0"
-        log = open(os.path.join(home, "game.log"), "w+b")
-        game = subprocess.Popen([os.path.abspath(args.game)], env=env, cwd=home, stdout=log,
-                                stderr=subprocess.STDOUT)
-        screen = common.Screen(pyatspi, game.pid)
+        if lsan_suppressions:
+            env["LSAN_OPTIONS"] = f"suppressions={lsan_suppressions}:print_suppressions=0"
+        self.game_log = open(os.path.join(self.home, "game.log"), "w+b")
+        self.game = subprocess.Popen([os.path.abspath(game)], env=env, cwd=self.home,
+                                     stdout=self.game_log, stderr=subprocess.STDOUT)
+        self.screen = common.Screen(pyatspi, self.game.pid)
+        return self.screen
+
+    @staticmethod
+    def keys(*names):
+        tool("xdotool", "key", "--delay", "150", *names)
+
+    def quit_game(self):
+        """Ctrl+Q ends the game, with status 0."""
+        self.keys("ctrl+q")
+        try:
+            code = self.game.wait(TIMEOUT)
+        except subprocess.TimeoutExpired:
+            raise Failure("Ctrl+Q did not end the game")
+        self.game_log.seek(0)
+        check(code == 0, f"the game ended with status {code}: "
+                         f"{self.game_log.read().decode(errors='replace')[-3000:]}")
+
+    def stop(self):
+        common.stop(self.game, self.processes)
+        # The speech dispatcher was started by Orca, on our bus; it ends with the session.
+        shutil.rmtree(self.home, ignore_errors=True)
+
+
+def run(args):
+    session = Session()
+    try:
+        if not session.start(args.log):
+            return SKIP
+        home = session.home
+        orca = session.orca
+        keys = session.keys
+        line_file = os.path.join(home, "line.tvo")
+        end_file = os.path.join(home, "end.tvo")
+        line_game(line_file)
+        last_move_game(end_file)
+        screen = session.start_game(args.game, args.lsan_suppressions)
+        pyatspi = screen.at
 
         orca.wait_for("the About dialog", "About Tarvo! dialog")
         tool("xdotool", "search", "--sync", "--name", "^Tarvo!$")
-
-        def keys(*names):
-            tool("xdotool", "key", "--delay", "150", *names)
 
         keys("Return")
         orca.wait_for("the board after About", "Board")
@@ -268,23 +307,11 @@ def run(args):
         keys("Return")
         orca.wait_for("after Game Over", "New game started.")
 
-        keys("ctrl+q")
-        try:
-            code = game.wait(TIMEOUT)
-        except subprocess.TimeoutExpired:
-            raise Failure("Ctrl+Q did not end the game")
-        log.seek(0)
-        check(code == 0, f"the game ended with status {code}: "
-                         f"{log.read().decode(errors='replace')[-3000:]}")
-        orca_process.terminate()
-        orca_process.wait(TIMEOUT)
-        orca.check_log()
+        session.quit_game()
         print("Orca spoke every step")
         return 0
     finally:
-        common.stop(game, processes)
-        # The speech dispatcher was started by Orca, on our bus; it ends with the session.
-        shutil.rmtree(home, ignore_errors=True)
+        session.stop()
 
 
 def main():
