@@ -3,10 +3,10 @@
 
 Starts its own X server with a window manager, accessibility bus, speech dispatcher (speaking into
 ALSA's null device) and an Orca of its own with a debug file, run apart from any other Orca of the
-user (orca_alone.py), then plays: a select and a move, a refusal, the
-summary key, Ctrl+N, a load from a file through the file chooser, a move that removes a line, and a
-Game Over from a saved game one move from the end. Each step checks the words Orca spoke, read from
-the "SPEECH OUTPUT:" lines of its debug file.
+user (orca_alone.py), then plays: a select and a move, a refusal, the summary key, Ctrl+N, a load
+from a file through the file chooser, a move that removes a line, one that removes two at once, and
+a Game Over from a saved game one move from the end. Each step checks the words Orca spoke, read
+from the "SPEECH OUTPUT:" lines of its debug file.
 
     orca_e2e.py GAME [--log FILE] [--lsan-suppressions FILE]
 
@@ -64,6 +64,15 @@ def line_game(path):
     """Two purple balls at A9 and B9, a third at F4: F4 to C9 removes a line of three."""
     board = [[0] * ROWS for _ in range(COLS)]
     board[0][8] = board[1][8] = board[5][3] = 5
+    saved_game(path, board, [(8, 0, 1), (8, 2, 2), (6, 0, 3)], 0, 0)
+
+
+def two_lines_game(path):
+    """Purple at A9 and B9 and down column C from C6 to C8, a third at F4: F4 to C9 removes a
+    line of three along row 9 and a line of four down column C at once."""
+    board = [[0] * ROWS for _ in range(COLS)]
+    for x, y in ((0, 8), (1, 8), (2, 5), (2, 6), (2, 7), (5, 3)):
+        board[x][y] = 5
     saved_game(path, board, [(8, 0, 1), (8, 2, 2), (6, 0, 3)], 0, 0)
 
 
@@ -220,7 +229,9 @@ def run(args):
         keys = session.keys
         line_file = os.path.join(home, "line.tvo")
         end_file = os.path.join(home, "end.tvo")
+        two_lines_file = os.path.join(home, "two.tvo")
         line_game(line_file)
+        two_lines_game(two_lines_file)
         last_move_game(end_file)
         screen = session.start_game(args.game, args.lsan_suppressions)
         pyatspi = screen.at
@@ -295,6 +306,15 @@ def run(args):
         cursor_to(2, 8)
         keys("Return")
         orca.wait_for("a line removed", "Line of 3 removed, 100 points, score 100.")
+
+        # Two lines at once, from another saved game.
+        load(two_lines_file, "a load of two lines in waiting")
+        cursor_to(5, 3)
+        keys("space")
+        orca.wait_for("a select", "selected purple ball, F4")
+        cursor_to(2, 8)
+        keys("Return")
+        orca.wait_for("two lines removed", "2 lines removed, 300 points, score 300.")
 
         # The Game Over box, from a saved game one move from the end.
         load(end_file, "a load of the last move")
