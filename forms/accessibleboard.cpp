@@ -207,9 +207,12 @@ private:
     int y_;
 };
 
+// A group of cells that offers the table interface, not a table by role: a screen reader reads a
+// table's whole row each time the focus moves up or down a row (Orca does by default), while a
+// board is read one cell at a time, the cell named with its place.
 class BoardTable : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    explicit BoardTable(BoardCursor* cursor) : QAccessibleWidget(cursor, QAccessible::Table) {}
+    explicit BoardTable(BoardCursor* cursor) : QAccessibleWidget(cursor, QAccessible::Grouping) {}
     ~BoardTable() override {
         for (QAccessible::Id id : cells_) {
             if (id != 0) {

@@ -312,7 +312,8 @@ TEST_F(AccessibilityTest, BoardIsATableOfNineByNineCellsFoundFromTheWindow) {
     TfrmMain& form = Active();
     QAccessibleInterface* table = Table(form);
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->role(), QAccessible::Table);
+    // Not a table by role, which a screen reader would read row by row.
+    EXPECT_EQ(table->role(), QAccessible::Grouping);
     EXPECT_EQ(table->text(QAccessible::Name), "Board");
     EXPECT_FALSE(table->text(QAccessible::Description).isEmpty());
     ASSERT_NE(table->tableInterface(), nullptr);

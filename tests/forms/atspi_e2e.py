@@ -117,16 +117,19 @@ class Screen:
             if predicate(node):
                 return node
             # The board's cells are leaves: no need to walk into them.
-            if node.getRole() != self.at.ROLE_TABLE:
+            if not self.is_board(node):
                 stack.extend(node.getChildAtIndex(i) for i in range(node.childCount))
         return None
 
     def named(self, role, name):
         return self.find(lambda n: n.getRole() == role and n.name == name)
 
+    def is_board(self, node):
+        # By the table of cells it offers: for a moment its name also says what a turn did.
+        return "Table" in self.at.listInterfaces(node)
+
     def board(self):
-        # By role: for a moment the board's name also says what a turn did.
-        return self.find(lambda n: n.getRole() == self.at.ROLE_TABLE)
+        return self.find(self.is_board)
 
     def cells(self):
         """What the cells show as [x][y], read through the table interface: row Y, column X."""
@@ -157,7 +160,7 @@ class Screen:
         if node.description:
             line += f" ({node.description})"
         out.append(line)
-        if node.getRole() == self.at.ROLE_TABLE:
+        if self.is_board(node):
             cells = self.cells()
             out.append(f"{'  ' * (depth + 1)}{node.childCount} cells, row by row:")
             for y in range(ROWS):
