@@ -39,13 +39,9 @@ constexpr int StepDelayMs = 130;       // pause before each step of a travelling
 constexpr int StatusTimeoutMs = 4000;  // a status message stays this long
 }  // namespace GameParams
 
-// What one run of length balls scores, and the length of a run from what it scored: the one
-// rule for both, so that what is said of a removed line agrees with the counter.
+// What one run of length balls scores.
 constexpr std::uint32_t RunPoints(int length) {
     return static_cast<std::uint32_t>(length - GameParams::MinRun + 1) * 100u;
-}
-constexpr int RunLengthOfPoints(std::uint32_t points) {
-    return static_cast<int>(points / 100u) + GameParams::MinRun - 1;
 }
 
 // Sound effect ids as the effect table numbers them.

@@ -26,11 +26,13 @@
 
 #include "fileio/regularfile.h"
 #include "forms/about.h"
-#include "forms/accessibleboard.h"
+#include "forms/accessibletable.h"
+#include "forms/announcer.h"
 #include "forms/boardcursor.h"
 #include "forms/counters.h"
 #include "forms/errorbox.h"
 #include "forms/gameover.h"
+#include "forms/gamewords.h"
 #include "forms/version.h"
 #include "persist/records.h"
 #include "persist/savegame.h"
@@ -172,13 +174,13 @@ TfrmMain::TfrmMain(const QDir& assetDir, Waiter* waiter, QWidget* parent)
     // Presses on the status bar are not presses on the board.
     StatusBar->setAttribute(Qt::WA_NoMousePropagation);
 
-    AccessibleGame::InstallFactory();
+    InstallAccessibleFactory();
     // Keys reach the game as presses at the cursor's cell, through the mouse's own handler.
     cursor_ = new BoardCursor(game_, client_);
     connect(cursor_, &BoardCursor::Pressed, this, &TfrmMain::FormMouseDown);
     cursor_->installEventFilter(this);
     // The board, the counters and the messages as a screen reader reads them.
-    accessible_ = new AccessibleGame(game_, *cursor_, *client_);
+    accessible_ = new Announcer(game_, *cursor_, BoardTable::Of(*cursor_), *client_);
     cursor_->setFocus();
 
     CreateMenu();
@@ -257,13 +259,12 @@ bool TfrmMain::FormActivate() {
         game_.Random.Seed(static_cast<std::uint32_t>(QTime::currentTime().msec()));
         aboutDialog_();
         RestoreFocus();
-        accessible_->TurnBegins();
         game_.NewGame();
         // Said once, after the first deal's own message, so that it is seen.
         if (!musicNote.empty()) {
             ShowStatus(musicNote);
         }
-        accessible_->TurnEnds();
+        accessible_->Tell();
         return true;
     } catch (const SheetError& e) {
         QString text = e.Text();
@@ -332,13 +333,8 @@ void TfrmMain::FormMouseDown(Qt::MouseButton button, QPoint point) {
         default:
             return;
     }
-    int x = 0;
-    int y = 0;
-    accessible_->TurnBegins(Game::ScreenToCell(point.x(), point.y(), x, y)
-                                ? std::optional<QPoint>(QPoint(x, y))
-                                : std::nullopt);
     RunGuarded(this, [&] { game_.MousePress(pressed, point.x(), point.y()); });
-    accessible_->TurnEnds();
+    accessible_->Tell();
 }
 
 void TfrmMain::ShowStatus(const std::string& text) {
@@ -367,10 +363,9 @@ void TfrmMain::ShowGameOver() {
     Timer->stop();
     audio_.StopMusic();
     // The last move is told before the box takes the focus; what follows it, after.
-    accessible_->TurnEnds();
+    accessible_->Tell();
     gameOverDialog_();
     RestoreFocus();
-    accessible_->TurnBegins();
     ComposeFrame(Depth::Full);
     Timer->start();
 }
@@ -464,16 +459,14 @@ void TfrmMain::mnNewGameClick() {
     if (ModalUp()) {
         return;
     }
-    accessible_->TurnBegins();
     RunGuarded(this, [this] { game_.NewGame(); });
-    accessible_->TurnEnds();
+    accessible_->Tell();
 }
 
 void TfrmMain::mnSaveClick() {
     if (ModalUp()) {
         return;
     }
-    accessible_->TurnBegins();
     RunGuarded(this, [this] {
         if (saveFolder_.isEmpty()) {
             saveFolder_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -488,14 +481,13 @@ void TfrmMain::mnSaveClick() {
             saveFolder_ = QFileInfo(path).absolutePath();
         }
     });
-    accessible_->TurnEnds();
+    accessible_->Tell();
 }
 
 void TfrmMain::mnLoadClick() {
     if (ModalUp()) {
         return;
     }
-    accessible_->TurnBegins();
     bool loaded = false;
     RunGuarded(this, [&] {
         const QString path =
@@ -508,8 +500,7 @@ void TfrmMain::mnLoadClick() {
         ComposeFrame(Depth::Full);
     });
     // Not a turn: the board was not seen being played, so it is told at a glance.
-    accessible_->TurnEnds(loaded ? QStringLiteral("Game loaded. ") + GameSummary(game_)
-                                 : QString());
+    accessible_->Tell(loaded ? QStringLiteral("Game loaded. ") + GameSummary(game_) : QString());
 }
 
 void TfrmMain::mnExitClick() {
@@ -524,9 +515,8 @@ void TfrmMain::mnRecordClick() {
     if (ModalUp()) {
         return;
     }
-    accessible_->TurnBegins();
     RunGuarded(this, [this] { ShowStatus("Sorry.In this version this not avialable."); });
-    accessible_->TurnEnds();
+    accessible_->Tell();
 }
 
 void TfrmMain::mnMusicClick() {

@@ -28,7 +28,7 @@ public:
     void Wait(int milliseconds) override;
 };
 
-class AccessibleGame;
+class Announcer;
 class BoardCursor;
 class ClientArea;
 
@@ -52,7 +52,7 @@ public:
     QWidget* Client() const;
     // The keyboard's cursor over the board, and the board as a screen reader reads it.
     BoardCursor& Cursor() const { return *cursor_; }
-    AccessibleGame& Accessible() const { return *accessible_; }
+    Announcer& Accessible() const { return *accessible_; }
     QString StatusText() const;
 
     // Folders the pictures were looked for in, named when start-up cannot load one.
@@ -134,7 +134,7 @@ private:
     GameAudio audio_;
     ClientArea* client_ = nullptr;
     BoardCursor* cursor_ = nullptr;
-    AccessibleGame* accessible_ = nullptr;
+    Announcer* accessible_ = nullptr;
     DialogFileChooser dialogFileChooser_;
     FileChooser* fileChooser_ = &dialogFileChooser_;
     QString saveFolder_;  // where the save dialog opens: where the player last saved

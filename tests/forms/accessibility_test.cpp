@@ -13,9 +13,11 @@
 #include <climits>
 
 #include "forms/about.h"
-#include "forms/accessibleboard.h"
+#include "forms/accessibletable.h"
+#include "forms/announcer.h"
 #include "forms/boardcursor.h"
 #include "forms/gameover.h"
+#include "forms/gamewords.h"
 #include "window_fixture.h"
 
 namespace tarvo {
@@ -171,8 +173,9 @@ TEST_F(AccessibilityTest, EveryOutcomeIsToldOnTheCursorsCell) {
                                                  : ", ") +
                        ColorName(landed[i].Color) + " " + CellPlace(landed[i].X, landed[i].Y);
     }
-    EXPECT_EQ(form.Accessible().Told(),
-              "Moved. Landed: " + landedWords + ". Line of 3 removed, 100 points, score 100.");
+    EXPECT_EQ(
+        form.Accessible().Told(),
+        "Moved. Landed: " + landedWords + ". Line of 3 removed: A9 to C9. 100 points, score 100.");
     EXPECT_EQ(Focused(), std::vector<QString>{"empty, C9. " + form.Accessible().Told()});
 
     // The summary key, the edge and a new game.

@@ -305,7 +305,7 @@ def run(args):
         orca.wait_for("a select", "selected purple ball, F4")
         cursor_to(2, 8)
         keys("Return")
-        orca.wait_for("a line removed", "Line of 3 removed, 100 points, score 100.")
+        orca.wait_for("a line removed", "Line of 3 removed: A9 to C9. 100 points, score 100.")
 
         # Two lines at once, from another saved game.
         load(two_lines_file, "a load of two lines in waiting")
@@ -314,7 +314,8 @@ def run(args):
         orca.wait_for("a select", "selected purple ball, F4")
         cursor_to(2, 8)
         keys("Return")
-        orca.wait_for("two lines removed", "2 lines removed, 300 points, score 300.")
+        orca.wait_for("two lines removed", "Line of 3 removed: A9 to C9.",
+                      "Line of 4 removed: C6 to C9.", "300 points, score 300.")
 
         # The Game Over box, from a saved game one move from the end.
         load(end_file, "a load of the last move")
