@@ -66,7 +66,11 @@ QString BoardCell::text(QAccessible::Text t) const {
         case QAccessible::Name: {
             const QString* told = table_->ToldAt(BoardTable::IndexOf(x_, y_));
             const QString name = CellName(table_->GameState(), x_, y_);
-            return told != nullptr ? name + QStringLiteral(". ") + *told : name;
+            if (told == nullptr) {
+                return name;
+            }
+            return table_->ToldFirst() ? *told + QLatin1Char(' ') + name
+                                       : name + QStringLiteral(". ") + *told;
         }
         default:
             return {};
@@ -134,6 +138,10 @@ AccessibleListener SetAccessibleListener(AccessibleListener listener) {
     return std::exchange(Listener(), std::move(listener));
 }
 
+bool ReaderListens() {
+    return Listener() || QAccessible::isActive();
+}
+
 void Notify(QAccessibleEvent& event) {
     if (Listener()) {
         Listener()(event);
@@ -196,14 +204,16 @@ const Game& BoardTable::GameState() const {
     return Cursor().GameState();
 }
 
-void BoardTable::Carry(int index, const QString& text) {
+void BoardTable::Carry(int index, const QString& text, bool first) {
     told_ = text;
     toldAt_ = index;
+    toldFirst_ = first;
 }
 
 void BoardTable::Forget() {
     told_.clear();
     toldAt_ = NoWhere;
+    toldFirst_ = false;
 }
 
 const QString* BoardTable::ToldAt(int index) const {
@@ -234,7 +244,9 @@ QString BoardTable::text(QAccessible::Text t) const {
             }
             return QStringLiteral("Board");
         case QAccessible::Description:
-            return QStringLiteral("9 by 9 cells. S tells the score and the next balls.");
+            return QStringLiteral(
+                "9 by 9 cells. B tells the board, S the score and the next "
+                "balls, R the row, C the column.");
         default:
             return QAccessibleWidget::text(t);
     }

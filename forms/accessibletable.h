@@ -26,6 +26,8 @@ class BoardCursor;
 using AccessibleListener = std::function<void(QAccessibleEvent& event)>;
 AccessibleListener SetAccessibleListener(AccessibleListener listener);
 void Notify(QAccessibleEvent& event);
+// Whether a screen reader, or a test's listener, hears the events.
+bool ReaderListens();
 void NotifyNameChanged(QAccessibleInterface* iface);
 
 // Qt keeps the first interface it makes for a widget: this must run before the board or a
@@ -63,10 +65,12 @@ public:
     BoardCursor& Cursor() const;
     const Game& GameState() const;
 
-    // The words told, carried by the cell at index or the board; Forget drops them.
-    void Carry(int index, const QString& text);
+    // The words told, carried by the cell at index or the board; Forget drops them. first: a cell
+    // says them before its own name, as they are not about it.
+    void Carry(int index, const QString& text, bool first = false);
     void Forget();
     const QString& Told() const { return told_; }
+    bool ToldFirst() const { return toldFirst_; }
     bool CarriesTold(int index) const { return toldAt_ == index; }
     // The words the cell at index carries, if any.
     const QString* ToldAt(int index) const;
@@ -112,6 +116,7 @@ private:
     mutable QAccessible::Id outside_ = 0;
     QString told_;
     int toldAt_ = NoWhere;
+    bool toldFirst_ = false;
 };
 
 }  // namespace tarvo

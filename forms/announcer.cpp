@@ -37,6 +37,11 @@ Announcer::Announcer(const Game& game, BoardCursor& cursor, BoardTable& table, Q
     });
     connect(&cursor, &BoardCursor::StoppedAtEdge, this, [this] { Say(QStringLiteral("Edge")); });
     connect(&cursor, &BoardCursor::SummaryAsked, this, [this] { Say(GameSummary(game_)); });
+    connect(&cursor, &BoardCursor::BoardAsked, this, [this] { Say(BoardWords(game_), true); });
+    connect(&cursor, &BoardCursor::RowAsked, this,
+            [this] { Say(RowWords(game_, cursor_.CellY()), true); });
+    connect(&cursor, &BoardCursor::ColumnAsked, this,
+            [this] { Say(ColumnWords(game_, cursor_.CellX()), true); });
     Settle();
     StateChanged();
 }
@@ -102,11 +107,13 @@ void Announcer::Tell(const QString& instead) {
                                 : QStringList{instead, messages_.join(QLatin1Char(' '))}
                                       .join(QLatin1Char(' '))
                                       .trimmed();
+    // Words that are not the outcome of a press on the cursor's cell come before its name.
+    const bool first = !instead.isEmpty() || DealsAGame(events);
     // A cell that changed under the cursor is read again, even with nothing more to say.
     const bool changed =
         CellHasFocus() && CellName(game_, cursor_.CellX(), cursor_.CellY()) != cursorCell_;
     if (!outcome.isEmpty() || changed) {
-        Say(outcome);
+        Say(outcome, first);
     }
     Settle();
 }
@@ -115,15 +122,21 @@ bool Announcer::CellHasFocus() const {
     return cursor_.hasFocus() && cursor_.Shown();
 }
 
-void Announcer::Say(const QString& text) {
+void Announcer::Say(const QString& text, bool first) {
+    // A screen reader hears for certain what a cell says as it takes the focus, and less surely
+    // a new name of the board (not at all before an arrow key after a dialog): with one
+    // listening, the cursor shows on its cell to say it.
+    if (!text.isEmpty() && !cursor_.Shown() && ReaderListens()) {
+        cursor_.Reveal();
+    }
     if (!cursor_.isActiveWindow() && cursor_.Shown()) {
         // Said while a dialog has the window: the cell carries it when the focus comes back.
-        table_.Carry(BoardTable::IndexOf(cursor_.CellX(), cursor_.CellY()), text);
+        table_.Carry(BoardTable::IndexOf(cursor_.CellX(), cursor_.CellY()), text, first);
         pending_ = true;
         table_.Renew(BoardTable::IndexOf(cursor_.CellX(), cursor_.CellY()));
     } else if (CellHasFocus()) {
         const int index = BoardTable::IndexOf(cursor_.CellX(), cursor_.CellY());
-        table_.Carry(index, text);
+        table_.Carry(index, text, first);
         QAccessibleEvent event(table_.Renew(index), QAccessible::Focus);
         Notify(event);
     } else {

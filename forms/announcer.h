@@ -42,8 +42,9 @@ public:
     // shown meanwhile. instead: words to tell in place of the record's, for a change that is not
     // a turn (a loaded game).
     void Tell(const QString& instead = {});
-    // Tells the text now, after the name of the cursor's cell or of the board.
-    void Say(const QString& text);
+    // Tells the text now, after the name of the cursor's cell or of the board; first: before the
+    // cell's name.
+    void Say(const QString& text, bool first = false);
     // What was last told, while the focus has not moved on from it.
     const QString& Told() const;
 

@@ -1,5 +1,7 @@
 #include "forms/gamewords.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <vector>
 
 #include "art/balls.h"
@@ -39,17 +41,13 @@ QString CellContent(const Game& game, int x, int y) {
     return (selected ? QStringLiteral("selected %1 ball") : QStringLiteral("%1 ball")).arg(ball);
 }
 
-// "red D5, blue A1 and green I9".
+// "red D5, blue A1, green I9": a word fewer than with "and", heard after every move.
 QString BallList(const std::vector<TNextBall>& balls) {
     QStringList each;
     for (const TNextBall& ball : balls) {
         each << QStringLiteral("%1 %2").arg(ColorName(ball.Color), CellPlace(ball.X, ball.Y));
     }
-    if (each.size() < 2) {
-        return each.join(QString());
-    }
-    const QString last = each.takeLast();
-    return each.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    return each.join(QStringLiteral(", "));
 }
 
 // The announced balls that stand on the board.
@@ -70,13 +68,34 @@ QString Capitalised(QString text) {
     return text;
 }
 
-// "Line of 4 removed: C3 to F3."
+// "Red line of 4 removed, C3 to F3, 200 points".
 QString LineWords(const TurnEvent& line) {
     const int last = line.Length - 1;
-    return QStringLiteral("Line of %1 removed: %2 to %3.")
+    return QStringLiteral("%1 line of %2 removed, %3 to %4, %5 points")
+        .arg(Capitalised(ColorName(line.Color)))
         .arg(line.Length)
-        .arg(CellPlace(line.X, line.Y),
-             CellPlace(line.X + last * line.Dx, line.Y + last * line.Dy));
+        .arg(CellPlace(line.X, line.Y), CellPlace(line.X + last * line.Dx, line.Y + last * line.Dy))
+        .arg(line.Points);
+}
+
+// "Next: green B7, blue A1, red H3."
+QString NextWords(const Game& game) {
+    const std::vector<TNextBall> next = AnnouncedBalls(game);
+    return next.empty() ? QStringLiteral("No balls announced.")
+                        : QStringLiteral("Next: ") + BallList(next) + QStringLiteral(".");
+}
+
+// The balls from (fromX, fromY) on by (dx, dy) to the board's edge, "red C5, announced blue F5",
+// or "empty".
+QString BallsWhere(const Game& game, int fromX, int fromY, int dx, int dy) {
+    QStringList each;
+    for (int x = fromX, y = fromY; Game::InBounds(x, y); x += dx, y += dy) {
+        const QString content = CellContent(game, x, y);
+        if (content.endsWith(QStringLiteral(" ball"))) {
+            each << content.chopped(5) + QLatin1Char(' ') + CellPlace(x, y);
+        }
+    }
+    return each.isEmpty() ? QStringLiteral("empty") : each.join(QStringLiteral(", "));
 }
 
 }  // namespace
@@ -86,12 +105,76 @@ QString CellName(const Game& game, int x, int y) {
 }
 
 QString GameSummary(const Game& game) {
-    QString text = QStringLiteral("Score %1, lines %2.").arg(game.Score).arg(game.RunsRemoved);
-    const std::vector<TNextBall> next = AnnouncedBalls(game);
-    if (next.empty()) {
-        return text + QStringLiteral(" No balls announced.");
+    return QStringLiteral("Score %1, lines %2. ").arg(game.Score).arg(game.RunsRemoved) +
+           NextWords(game);
+}
+
+QString BoardWords(const Game& game) {
+    QStringList said;
+    for (int color = 1; color <= Colors; ++color) {
+        QStringList places;
+        for (int y = 0; y < Rows; ++y) {
+            for (int x = 0; x < Cols; ++x) {
+                if (game.Board[x][y] == color) {
+                    places << CellPlace(x, y);
+                }
+            }
+        }
+        if (!places.isEmpty()) {
+            said << QStringLiteral("%1: %2.").arg(Capitalised(ColorName(color)),
+                                                  places.join(QStringLiteral(", ")));
+        }
     }
-    return text + QStringLiteral(" Next: ") + BallList(next) + QStringLiteral(".");
+    if (said.isEmpty()) {
+        said << QStringLiteral("No balls.");
+    }
+    if (game.Selected && Game::InBounds(game.SelX, game.SelY)) {
+        said << QStringLiteral("Selected %1.").arg(CellPlace(game.SelX, game.SelY));
+    }
+    said << NextWords(game);
+    return said.join(QLatin1Char(' '));
+}
+
+QString RowWords(const Game& game, int y) {
+    return QStringLiteral("Row %1: %2.").arg(y + 1).arg(BallsWhere(game, 0, y, 1, 0));
+}
+
+QString ColumnWords(const Game& game, int x) {
+    return QStringLiteral("Column %1: %2.").arg(QChar('A' + x)).arg(BallsWhere(game, x, 0, 0, 1));
+}
+
+QString LoadedWords(const Game& game) {
+    int balls = 0;
+    for (int x = 0; x < Cols; ++x) {
+        for (int y = 0; y < Rows; ++y) {
+            balls += game.Board[x][y] != 0 ? 1 : 0;
+        }
+    }
+    return QStringLiteral("Game loaded. Score %1, lines %2, %3 balls. ")
+               .arg(game.Score)
+               .arg(game.RunsRemoved)
+               .arg(balls) +
+           NextWords(game);
+}
+
+QString SavedWords(const QString& path) {
+    const QFileInfo file(path);
+    const QString folder = file.absolutePath();
+    const QString where = QDir(folder) == QDir::home() ? QStringLiteral("the home folder")
+                                                       : QDir::toNativeSeparators(folder);
+    return QStringLiteral("Saved as %1 in %2.").arg(file.fileName(), where);
+}
+
+bool DealsAGame(std::span<const TurnEvent> events) {
+    for (const TurnEvent& event : events) {
+        if (event.Kind == TurnEventKind::Step || event.Kind == TurnEventKind::GameOver) {
+            return false;
+        }
+        if (event.Kind == TurnEventKind::NewGame) {
+            return true;
+        }
+    }
+    return false;
 }
 
 QString TurnOutcome(std::span<const TurnEvent> events, const Game& game,
@@ -99,9 +182,11 @@ QString TurnOutcome(std::span<const TurnEvent> events, const Game& game,
     const TurnEvent* arrived = nullptr;  // the travelling ball's last step
     const TurnEvent* selected = nullptr;
     bool dropped = false;
+    bool dealt = false;  // a new game, after which landed balls are its first deal
+    bool over = false;   // the game ended, and no new one is dealt yet
     std::vector<TNextBall> landed;
+    std::vector<TNextBall> deal;
     std::vector<const TurnEvent*> lines;
-    std::uint64_t points = 0;
     for (const TurnEvent& event : events) {
         switch (event.Kind) {
             case TurnEventKind::Step:
@@ -114,32 +199,37 @@ QString TurnOutcome(std::span<const TurnEvent> events, const Game& game,
                 dropped = true;
                 break;
             case TurnEventKind::Landed:
-                landed.push_back({event.X, event.Y, event.Color});
+                (dealt ? deal : landed).push_back({event.X, event.Y, event.Color});
                 break;
             case TurnEventKind::LineRemoved:
                 lines.push_back(&event);
-                points += event.Points;
+                break;
+            case TurnEventKind::GameOver:
+                over = true;
+                break;
+            case TurnEventKind::NewGame:
+                dealt = true;
+                over = false;
                 break;
             default:
                 break;
         }
     }
-    const auto atCursor = [&cursor](const TurnEvent& event) {
-        return cursor && *cursor == QPoint(event.X, event.Y);
-    };
 
     QStringList said;
     if (arrived != nullptr) {
-        said << (atCursor(*arrived) ? QStringLiteral("Moved.")
-                                    : QStringLiteral("%1 ball to %2.")
-                                          .arg(Capitalised(ColorName(arrived->Color)),
-                                               CellPlace(arrived->X, arrived->Y)));
-        // The first deal of a new game lands balls too, with no ball moved.
+        // Under the cursor the cell's own name says where, while the ball still stands there.
+        const bool named = cursor && *cursor == QPoint(arrived->X, arrived->Y) &&
+                           game.Board[arrived->X][arrived->Y] == arrived->Color;
+        said << (named ? QStringLiteral("Moved.")
+                       : QStringLiteral("%1 ball to %2.")
+                             .arg(Capitalised(ColorName(arrived->Color)),
+                                  CellPlace(arrived->X, arrived->Y)));
         if (!landed.empty()) {
             said << QStringLiteral("Landed: %1.").arg(BallList(landed));
         }
     } else if (selected != nullptr) {
-        if (!atCursor(*selected)) {
+        if (!(cursor && *cursor == QPoint(selected->X, selected->Y))) {
             said << QStringLiteral("%1 ball selected, %2.")
                         .arg(Capitalised(ColorName(selected->Color)),
                              CellPlace(selected->X, selected->Y));
@@ -147,11 +237,19 @@ QString TurnOutcome(std::span<const TurnEvent> events, const Game& game,
     } else if (dropped) {
         said << QStringLiteral("Selection dropped.");
     }
-    for (const TurnEvent* line : lines) {
-        said << LineWords(*line);
-    }
     if (!lines.empty()) {
-        said << QStringLiteral("%1 points, score %2.").arg(points).arg(game.Score);
+        QStringList each;
+        for (const TurnEvent* line : lines) {
+            each << LineWords(*line);
+        }
+        said << each.join(QStringLiteral(". ")) + QStringLiteral(", score %1.").arg(game.Score);
+    }
+    if (dealt) {
+        const QString started = QStringLiteral("New game started.");
+        said << started << QStringLiteral("Balls: %1.").arg(BallList(deal));
+    }
+    if ((arrived != nullptr || dealt) && !over) {
+        said << NextWords(game);
     }
     for (const QString& message : messages) {
         if (!message.isEmpty() && !said.contains(message)) {

@@ -467,7 +467,8 @@ void TfrmMain::mnSaveClick() {
     if (ModalUp()) {
         return;
     }
-    RunGuarded(this, [this] {
+    QString saved;
+    RunGuarded(this, [this, &saved] {
         if (saveFolder_.isEmpty()) {
             saveFolder_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
             if (!QDir(saveFolder_).exists()) {
@@ -479,9 +480,11 @@ void TfrmMain::mnSaveClick() {
         RestoreFocus();
         if (!path.isEmpty() && SaveGameFile(game_, *this, path)) {
             saveFolder_ = QFileInfo(path).absolutePath();
+            saved = path;
         }
     });
-    accessible_->Tell();
+    // Heard only: the status line shows what the game always showed.
+    accessible_->Tell(saved.isEmpty() ? QString() : SavedWords(saved));
 }
 
 void TfrmMain::mnLoadClick() {
@@ -500,7 +503,7 @@ void TfrmMain::mnLoadClick() {
         ComposeFrame(Depth::Full);
     });
     // Not a turn: the board was not seen being played, so it is told at a glance.
-    accessible_->Tell(loaded ? QStringLiteral("Game loaded. ") + GameSummary(game_) : QString());
+    accessible_->Tell(loaded ? LoadedWords(game_) : QString());
 }
 
 void TfrmMain::mnExitClick() {

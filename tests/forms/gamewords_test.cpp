@@ -1,6 +1,7 @@
 // The screen reader's words for what a turn did, from the engine's own record of it: no window.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QPoint>
 #include <QStringList>
 #include <initializer_list>
@@ -22,6 +23,17 @@ struct Ball {
     int y;
     int color;
 };
+
+// The announced balls in the words a turn ends with.
+std::string BallWords(const Game& game) {
+    std::string words;
+    for (int i = 0; i < game.NextCount; ++i) {
+        const TNextBall& ball = game.NextBalls[i];
+        words += (i > 0 ? ", " : "") + ColorName(ball.Color).toStdString() + " " +
+                 CellPlace(ball.X, ball.Y).toStdString();
+    }
+    return words;
+}
 
 class GameWordsTest : public ::testing::Test {
 protected:
@@ -62,18 +74,26 @@ TEST_F(GameWordsTest, EachLineOfAMoveIsToldWithItsLengthAndCells) {
         {"two lines, one of them four long",
          {{0, 8, 5}, {1, 8, 5}, {2, 5, 5}, {2, 6, 5}, {2, 7, 5}, {5, 3, 5}},
          std::nullopt,
-         "Purple ball to C9. Landed: red I1, green I3 and blue G1. Line of 3 removed: A9 to C9. "
-         "Line of 4 removed: C6 to C9. 300 points, score 300."},
+         "Purple ball to C9. Landed: red I1, green I3, blue G1. Purple line of 3 removed, A9 to "
+         "C9, "
+         "100 points. Purple line of 4 removed, C6 to C9, 200 points, score 300. Next: "},
+        // The ball is gone from the cursor's cell: its name there would not say it moved.
         {"the same under the cursor",
          {{0, 8, 5}, {1, 8, 5}, {2, 5, 5}, {2, 6, 5}, {2, 7, 5}, {5, 3, 5}},
          QPoint(2, 8),
-         "Moved. Landed: red I1, green I3 and blue G1. Line of 3 removed: A9 to C9. "
-         "Line of 4 removed: C6 to C9. 300 points, score 300."},
+         "Purple ball to C9. Landed: red I1, green I3, blue G1. Purple line of 3 removed, A9 to "
+         "C9, "
+         "100 points. Purple line of 4 removed, C6 to C9, 200 points, score 300. Next: "},
+        {"no line, under the cursor",
+         {{5, 3, 5}},
+         QPoint(2, 8),
+         "Moved. Landed: red I1, green I3, blue G1. Next: "},
         {"a rising diagonal",
          {{3, 7, 5}, {4, 6, 5}, {5, 5, 5}, {6, 4, 5}, {0, 0, 5}},
          std::nullopt,
-         "Purple ball to C9. Landed: red I1, green I3 and blue G1. Line of 5 removed: C9 to G5. "
-         "300 points, score 300."},
+         "Purple ball to C9. Landed: red I1, green I3, blue G1. Purple line of 5 removed, C9 to "
+         "G5, "
+         "300 points, score 300. Next: "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -91,7 +111,10 @@ TEST_F(GameWordsTest, EachLineOfAMoveIsToldWithItsLengthAndCells) {
 
         Press(2, 8);
 
-        EXPECT_EQ(Said(c.cursor), c.said);
+        // The next three are chosen at random: their words follow.
+        const std::string said = Said(c.cursor);
+        EXPECT_EQ(said.substr(0, std::string(c.said).size()), c.said);
+        EXPECT_EQ(said.substr(std::string(c.said).size() - 6), "Next: " + BallWords(game) + ".");
     }
 }
 
@@ -126,12 +149,61 @@ TEST_F(GameWordsTest, SelectionsAndRefusalsAreToldUnlessTheCursorsCellSaysThem) 
     }
 }
 
-TEST_F(GameWordsTest, ANewGameIsToldByItsMessageAlone) {
+TEST_F(GameWordsTest, ANewGameIsToldWithItsBallsAndTheNextThreeAndNeverAsAMove) {
     game.Random.Seed(1);
+    // A ball selected before the new game: nothing moved and nothing landed.
+    Place({{2, 2, 1}});
+    Press(2, 2);
     game.NewGame();
-    EXPECT_EQ(
-        TurnOutcome(game.Turn().Events, game, {QStringLiteral("New game started.")}, std::nullopt),
-        "New game started.");
+    std::vector<TNextBall> dealt;
+    for (int x = 0; x < GameParams::Cols; ++x) {
+        for (int y = 0; y < GameParams::Rows; ++y) {
+            if (game.Board[x][y] != 0) {
+                dealt.push_back({x, y, game.Board[x][y]});
+            }
+        }
+    }
+    ASSERT_EQ(dealt.size(), 3u);
+    const QString said =
+        TurnOutcome(game.Turn().Events, game, {QStringLiteral("New game started.")}, std::nullopt);
+    EXPECT_TRUE(said.startsWith("New game started. Balls: ")) << said.toStdString();
+    for (const TNextBall& ball : dealt) {
+        EXPECT_TRUE(said.contains(ColorName(ball.Color) + " " + CellPlace(ball.X, ball.Y)));
+    }
+    EXPECT_TRUE(said.endsWith(" Next: " + QString::fromStdString(BallWords(game)) + "."));
+    EXPECT_FALSE(said.contains("Moved") || said.contains("Landed") || said.contains("ball to"));
+    EXPECT_TRUE(DealsAGame(game.Turn().Events));
+}
+
+TEST_F(GameWordsTest, TheBoardARowAndAColumnAreToldByTheirBallsAlone) {
+    Place({{0, 0, 1}, {2, 3, 1}, {3, 3, 1}, {7, 1, 3}, {2, 8, 5}});
+    game.NextBalls[0] = {1, 6, 4};
+    game.NextCount = 1;
+    EXPECT_EQ(BoardWords(game), "Red: A1, C4, D4. Blue: H2. Purple: C9. Next: yellow B7.");
+    game.Selected = true;
+    game.SelX = 2;
+    game.SelY = 3;
+    EXPECT_EQ(RowWords(game, 3), "Row 4: selected red C4, red D4.");
+    EXPECT_EQ(ColumnWords(game, 1), "Column B: announced yellow B7.");
+    EXPECT_EQ(RowWords(game, 4), "Row 5: empty.");
+    EXPECT_EQ(BoardWords(game),
+              "Red: A1, C4, D4. Blue: H2. Purple: C9. Selected C4. "
+              "Next: yellow B7.");
+    game.ClearBoard();
+    game.Selected = false;
+    game.NextCount = 0;
+    EXPECT_EQ(BoardWords(game), "No balls. No balls announced.");
+}
+
+TEST_F(GameWordsTest, ALoadAndASaveAreToldAtAGlance) {
+    Place({{0, 0, 1}, {2, 3, 1}});
+    game.Score = 500;
+    game.RunsRemoved = 5;
+    game.NextBalls[0] = {1, 6, 4};
+    game.NextCount = 1;
+    EXPECT_EQ(LoadedWords(game), "Game loaded. Score 500, lines 5, 2 balls. Next: yellow B7.");
+    EXPECT_EQ(SavedWords(QDir::home().filePath("g1.tvo")), "Saved as g1.tvo in the home folder.");
+    EXPECT_EQ(SavedWords("/srv/games/g2.tvo"), "Saved as g2.tvo in /srv/games.");
 }
 
 TEST_F(GameWordsTest, PlacesAndSummaryNameCellsAsBoardGamesDo) {

@@ -3,9 +3,10 @@
 
 Starts its own X server with a window manager, accessibility bus, speech dispatcher (speaking into
 ALSA's null device) and an Orca of its own with a debug file, run apart from any other Orca of the
-user (orca_alone.py), then plays: a select and a move, a refusal, the summary key, Ctrl+N, a load
-from a file through the file chooser, a move that removes a line, one that removes two at once, and
-a Game Over from a saved game one move from the end. Each step checks the words Orca spoke, read
+user (orca_alone.py), then plays: a load straight after the About box, the summary and board keys,
+Up and Down, the row and column keys, a move that removes a line, a refusal, Ctrl+N with a ball
+selected, a select and a move, a save, a move that removes two lines at once, and a Game Over from
+a saved game one move from the end. Each step checks the words Orca spoke, read
 from the "SPEECH OUTPUT:" lines of its debug file.
 
     orca_e2e.py GAME [--log FILE] [--lsan-suppressions FILE]
@@ -241,11 +242,34 @@ def run(args):
 
         keys("Return")
         orca.wait_for("the board after About", "Board")
-        start = poll("the first deal", lambda: screen.cells())
+        poll("the first deal", lambda: screen.cells())
 
-        keys("Right")
-        orca.wait_for("the cursor", "E5")
+        def file_chooser(path, what, *phrases):
+            field = poll("the file chooser's name field", lambda: screen.find(
+                lambda n: n.getRole() == pyatspi.ROLE_TEXT and n.name.startswith("File name")
+                and n.getState().contains(pyatspi.STATE_FOCUSED)))
+            # Typed keys race the chooser's completer under a screen reader: the name is put in
+            # through the field's own accessible text, as a braille display would.
+            field.queryEditableText().setTextContents(path)
+            poll("the name in the field", lambda: field.queryText().getText(0, -1) == path)
+            orca.mark()
+            keys("Return")
+            orca.wait_for(what, *phrases)
+
+        def load(path, what, *phrases):
+            keys("ctrl+o")
+            file_chooser(path, what, "Game loaded. ", *phrases)
+
+        # Straight after the About box, with no arrow key first: the load is told before the
+        # cell the cursor shows on, then the score and board keys speak there too.
+        load(line_file, "a load straight after About",
+             "Game loaded. Score 0, lines 0, 3 balls. Next: red I1, green I3, blue G1. empty, E5")
         cursor = [4, 4]
+        keys("s")
+        orca.wait_for("the summary key", "empty, E5. Score 0, lines 0. Next: red I1, green I3, "
+                                         "blue G1.")
+        keys("b")
+        orca.wait_for("the board key", "Purple: F4, A9, B9. Next: red I1, green I3, blue G1.")
 
         def cursor_to(x, y):
             moves = ["Right" if x > cursor[0] else "Left"] * abs(x - cursor[0])
@@ -258,7 +282,47 @@ def run(args):
             orca.mark()
             return place
 
-        # A select and a move.
+        # Up and Down speak the one cell, as Left and Right do.
+        for key, place, heard in (("Up", "E4", "empty, E4."), ("Right", "F4", "purple ball, F4."),
+                                  ("Down", "F5", "empty, F5."), ("Up", "F4", "purple ball, F4.")):
+            before = orca.heard
+            keys(key)
+            orca.wait_for(f"{key} to {place}", heard)
+            said = orca.lines()[before:]
+            check(not any(other in line for line in said for other in ("D4", "G4", "E5", "G5")),
+                  f"{key} read more than its cell: {said!r}")
+        cursor[:] = [5, 3]
+        keys("r")
+        orca.wait_for("the row key", "Row 4: purple F4.")
+        keys("c")
+        orca.wait_for("the column key", "Column F: purple F4.")
+
+        # A move that removes one line: the ball, where the announced balls landed, the line
+        # with its colour, length, cells and points, the score, then the next three.
+        keys("space")
+        orca.wait_for("a select", "selected purple ball, F4")
+        cursor_to(2, 8)
+        keys("Return")
+        orca.wait_for("a line removed", "Purple ball to C9. Landed: red I1, green I3, blue G1. "
+                      "Purple line of 3 removed, A9 to C9, 100 points, score 100. Next: ")
+
+        # A refusal, where the cursor is.
+        keys("space")
+        orca.wait_for("a refusal", "C9. There are not sphere.")
+
+        # A new game with a ball selected is told first, and not as a move.
+        cursor_to(8, 0)
+        keys("space")
+        orca.wait_for("a select", "selected red ball, I1")
+        before = orca.heard
+        keys("ctrl+n")
+        orca.wait_for("Ctrl+N", "New game started. Balls: ", "Next: ", "I1")
+        said = " ".join(orca.lines()[before:])
+        check("Moved" not in said and "Landed" not in said and "ball to" not in said,
+              f"a new game was told as a move: {said!r}")
+
+        # A select and a move on the new board.
+        start = screen.cells()
         ax, ay = next((x, y) for x in range(COLS) for y in range(ROWS)
                       if common.is_ball(start[x][y]))
         colour = start[ax][ay].split()[0]
@@ -270,52 +334,24 @@ def run(args):
                       and abs(x - ax) + abs(y - ay) > 1)
         cursor_to(tx, ty)
         keys("Return")
-        orca.wait_for("a move", "Moved. Landed: ")
+        orca.wait_for("a move", "Moved. Landed: ", "Next: ")
 
-        # A refusal, where the cursor is.
-        cells = screen.cells()
-        ex, ey = next((x, y) for x in range(COLS) for y in range(ROWS) if cells[x][y] == "empty")
-        place = cursor_to(ex, ey)
-        keys("space")
-        orca.wait_for("a refusal", f"{place}. There are not sphere.")
+        # A save says where it went, to the screen reader only.
+        status = screen.status()
+        keys("ctrl+s")
+        file_chooser("g1.tvo", "a save", "Saved as g1.tvo in the home folder.")
+        check(os.path.exists(os.path.join(home, "g1.tvo")), "the game was not saved at home")
+        check(screen.status() == status, f"the status line became {screen.status()!r}")
 
-        keys("s")
-        orca.wait_for("the summary key", "Score 0, lines 0. Next: ")
-
-        keys("ctrl+n")
-        orca.wait_for("Ctrl+N", "New game started.")
-
-        def load(path, what):
-            keys("ctrl+o")
-            field = poll("the file chooser's name field", lambda: screen.find(
-                lambda n: n.getRole() == pyatspi.ROLE_TEXT and n.name.startswith("File name")
-                and n.getState().contains(pyatspi.STATE_FOCUSED)))
-            # Typed keys race the chooser's completer under a screen reader: the name is put in
-            # through the field's own accessible text, as a braille display would.
-            field.queryEditableText().setTextContents(path)
-            poll("the name in the field", lambda: field.queryText().getText(0, -1) == path)
-            orca.mark()
-            keys("Return")
-            orca.wait_for(what, "Game loaded. ")
-
-        # A load from a file, then a move that removes a line.
-        load(line_file, "a load from a file")
-        cursor_to(5, 3)
-        keys("space")
-        orca.wait_for("a select", "selected purple ball, F4")
-        cursor_to(2, 8)
-        keys("Return")
-        orca.wait_for("a line removed", "Line of 3 removed: A9 to C9. 100 points, score 100.")
-
-        # Two lines at once, from another saved game.
+        # Two lines at once, from another saved game: each told with its own length.
         load(two_lines_file, "a load of two lines in waiting")
         cursor_to(5, 3)
         keys("space")
         orca.wait_for("a select", "selected purple ball, F4")
         cursor_to(2, 8)
         keys("Return")
-        orca.wait_for("two lines removed", "Line of 3 removed: A9 to C9.",
-                      "Line of 4 removed: C6 to C9.", "300 points, score 300.")
+        orca.wait_for("two lines removed", "Purple line of 3 removed, A9 to C9, 100 points. "
+                      "Purple line of 4 removed, C6 to C9, 200 points, score 300.")
 
         # The Game Over box, from a saved game one move from the end.
         load(end_file, "a load of the last move")
@@ -326,7 +362,7 @@ def run(args):
         keys("Return")
         orca.wait_for("the Game Over box", "Game Over", "Final score 1200, lines 12.")
         keys("Return")
-        orca.wait_for("after Game Over", "New game started.")
+        orca.wait_for("after Game Over", "New game started. Balls: ", "Next: ")
 
         session.quit_game()
         print("Orca spoke every step")
