@@ -139,7 +139,7 @@ AccessibleListener SetAccessibleListener(AccessibleListener listener) {
 }
 
 bool ReaderListens() {
-    return Listener() || QAccessible::isActive();
+    return QAccessible::isActive();
 }
 
 void Notify(QAccessibleEvent& event) {

@@ -26,7 +26,7 @@ class BoardCursor;
 using AccessibleListener = std::function<void(QAccessibleEvent& event)>;
 AccessibleListener SetAccessibleListener(AccessibleListener listener);
 void Notify(QAccessibleEvent& event);
-// Whether a screen reader, or a test's listener, hears the events.
+// Whether a screen reader hears the events (a test's listener is not one).
 bool ReaderListens();
 void NotifyNameChanged(QAccessibleInterface* iface);
 

@@ -136,7 +136,7 @@ TEST_F(AccessibilityTest, EveryOutcomeIsToldOnTheCursorsCell) {
     };
     const Step steps[] = {
         {"select", 2, 3, Qt::Key_Space, "selected red ball, C4"},
-        {"move", 2, 5, Qt::Key_Return, "red ball, C6. Moved. Landed: yellow F7."},
+        {"move", 2, 5, Qt::Key_Return, "red ball, C6. Moved. Landed: yellow F7. Next: "},
         {"refusal", 4, 4, Qt::Key_Space, "empty, E5. There are not sphere."},
         {"the same refusal", 4, 4, Qt::Key_Space, "empty, E5. There are not sphere."},
         {"select another", 5, 3, Qt::Key_Space, "selected purple ball, F4"},
@@ -149,13 +149,15 @@ TEST_F(AccessibilityTest, EveryOutcomeIsToldOnTheCursorsCell) {
         CursorTo(form, step.x, step.y);
         events.clear();
         Key(form, step.key);
-        EXPECT_EQ(Focused(), std::vector<QString>{step.heard});
+        // A move ends with the next balls, chosen at random.
+        ASSERT_EQ(Focused().size(), 1u);
+        EXPECT_TRUE(Focused()[0].startsWith(step.heard)) << Focused()[0].toStdString();
         ASSERT_FALSE(events.empty());
         // Ids, not addresses: a new object may take the old one's memory.
         const QAccessible::Id focused = QAccessible::uniqueId(Table(form)->focusChild());
         EXPECT_NE(focused, last) << "a new object each time";
         last = focused;
-        EXPECT_EQ(Table(form)->focusChild()->text(QAccessible::Name), step.heard);
+        EXPECT_EQ(Table(form)->focusChild()->text(QAccessible::Name), Focused()[0]);
     }
 
     // A run: the points and the new score; the announced balls landed where they were shown.
@@ -168,14 +170,13 @@ TEST_F(AccessibilityTest, EveryOutcomeIsToldOnTheCursorsCell) {
     Key(form, Qt::Key_Space);
     QString landedWords;
     for (size_t i = 0; i < landed.size(); ++i) {
-        landedWords += (i == 0                   ? ""
-                        : i + 1 == landed.size() ? " and "
-                                                 : ", ") +
-                       ColorName(landed[i].Color) + " " + CellPlace(landed[i].X, landed[i].Y);
+        landedWords += (i == 0 ? "" : ", ") + ColorName(landed[i].Color) + " " +
+                       CellPlace(landed[i].X, landed[i].Y);
     }
-    EXPECT_EQ(
-        form.Accessible().Told(),
-        "Moved. Landed: " + landedWords + ". Line of 3 removed: A9 to C9. 100 points, score 100.");
+    // The ball is gone from the cursor's cell, so the words say where it went.
+    EXPECT_EQ(form.Accessible().Told().section(" Next: ", 0, 0),
+              "Purple ball to C9. Landed: " + landedWords +
+                  ". Purple line of 3 removed, A9 to C9, 100 points, score 100.");
     EXPECT_EQ(Focused(), std::vector<QString>{"empty, C9. " + form.Accessible().Told()});
 
     // The summary key, the edge and a new game.
@@ -187,9 +188,11 @@ TEST_F(AccessibilityTest, EveryOutcomeIsToldOnTheCursorsCell) {
     Key(form, Qt::Key_Down);
     EXPECT_EQ(Focused(), (std::vector<QString>{"empty, C9. Edge", "empty, C9. Edge"}));
     Key(form, Qt::Key_N, Qt::ControlModifier);
-    EXPECT_EQ(form.Accessible().Told(), "New game started.");
+    EXPECT_TRUE(form.Accessible().Told().startsWith("New game started. Balls: "));
     EXPECT_EQ(Focused().back(), CellName(form, 2, 8));
-    EXPECT_TRUE(CellName(form, 2, 8).endsWith("C9. New game started."));
+    // Told before the cell's own name: it is not about the cell.
+    EXPECT_TRUE(CellName(form, 2, 8).startsWith(form.Accessible().Told() + " "));
+    EXPECT_TRUE(CellName(form, 2, 8).endsWith(", C9"));
 
     // Moving on leaves the words behind.
     Key(form, Qt::Key_Up);
@@ -206,13 +209,14 @@ TEST_F(AccessibilityTest, WithNoCursorTheBoardItselfTellsAndSummarises) {
     game.NextCount = 2;
     game.Score = 1200;
     game.RunsRemoved = 12;
-    EXPECT_EQ(GameSummary(game), "Score 1200, lines 12. Next: red A1 and pearl I9.");
+    EXPECT_EQ(GameSummary(game), "Score 1200, lines 12. Next: red A1, pearl I9.");
     events.clear();
     QTest::mouseClick(form.Client(), Qt::LeftButton, {}, CellCenter(4, 4));
     EXPECT_TRUE(HeardEvent(QAccessible::NameChanged, "Board. There are not sphere."));
     EXPECT_EQ(Table(form)->text(QAccessible::Name), "Board");
     EXPECT_EQ(Table(form)->text(QAccessible::Description),
-              "9 by 9 cells. S tells the score and the next balls.");
+              "9 by 9 cells. B tells the board, S the score and the next balls, R the row, C the "
+              "column.");
     Key(form, Qt::Key_Left);  // shows the cursor
     EXPECT_EQ(Table(form)->text(QAccessible::Name), "Board");
 }
