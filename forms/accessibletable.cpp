@@ -222,11 +222,14 @@ const QString* BoardTable::ToldAt(int index) const {
 
 QAccessibleInterface* BoardTable::Renew(int index) {
     QAccessible::Id& id = cells_[static_cast<size_t>(index)];
-    if (id != 0) {
-        QAccessible::deleteAccessibleInterface(id);
-        id = 0;
+    const QAccessible::Id old = std::exchange(id, 0);
+    QAccessibleInterface* fresh = child(index);
+    // Dropped only once the new one has its id: Qt hands the id it gave last to the next object
+    // when that id is free again, and a screen reader hears no focus move onto the same id.
+    if (old != 0) {
+        QAccessible::deleteAccessibleInterface(old);
     }
-    return child(index);
+    return fresh;
 }
 
 void* BoardTable::interface_cast(QAccessible::InterfaceType type) {

@@ -30,13 +30,16 @@ COLS = ROWS = 9
 BALLS_PER_TURN = 3
 # Generous: the machine running the tests may be busy.
 TIMEOUT = 60.0
-# A cell's name: what it shows, its place ("D5"), then for a moment what a turn did.
-CELL_NAME = re.compile(r"^(.*?), ([A-I][1-9])(?:\. (.*))?$")
+# A cell's name: what it shows, its place ("D5"), then for a moment what a turn did; or, for a
+# moment, words that are not about the cell (a new game, a load) and then what it shows.
+CONTENT = r"((?:selected |announced )?[a-z]+ ball|(?:selected )?empty), ([A-I][1-9])"
+CELL_NAME = re.compile(r"^" + CONTENT + r"(?:\. (.*))?$")
+TOLD_FIRST = re.compile(r"^.*\. " + CONTENT + r"$")
 
 
 def content(name):
     """What a cell shows, from its name."""
-    match = CELL_NAME.match(name)
+    match = CELL_NAME.match(name) or TOLD_FIRST.match(name)
     check(match is not None, f"a cell is named {name!r}")
     return match.group(1)
 

@@ -167,6 +167,9 @@ class Session:
         self.processes.append(common.start_accessibility_bus())
 
         log_path = log_path or os.path.join(home, "orca.log")
+        # A log kept from an earlier run would be read as this Orca's words.
+        if os.path.exists(log_path):
+            os.remove(log_path)
         self.orca = Orca(log_path)
         output = os.path.join(home, "orca.out")
         alone = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_alone.py")
