@@ -85,23 +85,24 @@ class Player:
         self.orca = orca
         self.keys_pressed = 0
 
-    def quiet(self, longest=6.0, silence=0.7):
-        """Waits until Orca has said something new and then nothing for a while."""
-        start = len(self.orca.lines())
+    def quiet(self, start, expect, longest=10.0, silence=0.7):
+        """Waits until Orca has said expect lines since start and then nothing for a while."""
         deadline = time.monotonic() + longest
-        last, last_change = start, time.monotonic()
+        last, last_change = len(self.orca.lines()), time.monotonic()
         while time.monotonic() < deadline:
             time.sleep(0.1)
             now = len(self.orca.lines())
             if now != last:
                 last, last_change = now, time.monotonic()
-            elif now > start and time.monotonic() - last_change >= silence:
+            elif now - start >= expect and time.monotonic() - last_change >= silence:
                 return
 
     def key(self, name):
         self.keys_pressed += 1
+        start = len(self.orca.lines())
         tool("xdotool", "key", name)
-        self.quiet()
+        # Orca echoes Space, Enter and letters, then says what they did; an arrow is one line.
+        self.quiet(start, 1 if name in ("Left", "Right", "Up", "Down") else 2)
 
 
 def run(args):
@@ -120,6 +121,8 @@ def run(args):
         moves = []  # (keys, fewest keys, words, what was said)
         games = 0
         apart = []
+        # Each move's words run from where the last one's ended, so none said late is lost.
+        before = len(orca.lines())
         while games < args.games:
             cells = screen.cells()
             focused = screen.focused_cell()
@@ -129,7 +132,6 @@ def run(args):
                 raise common.Failure("no move on a board that is not over")
             fewest, ball, target = move
             fewest += 0 if focused is not None else 1  # the first arrow only shows the cursor
-            before = len(orca.lines())
             player.keys_pressed = 0
             if focused is None:
                 player.key("Right")
@@ -144,6 +146,16 @@ def run(args):
                         at = (at[0], at[1] + (1 if goal[1] > at[1] else -1))
                     player.key(name)
                 player.key(press)
+            # With three cells or fewer left free the game may end: the box is said a moment
+            # after the move.
+            free = sum(1 for column in cells for name in column if not common.is_ball(name)
+                       and not name.startswith("selected "))
+            if free - 3 <= 3:
+                try:
+                    poll("the Game Over box", lambda: any(
+                        "Game Over" in line for line in orca.lines()[before:]), timeout=8)
+                except common.Failure:
+                    pass
             over = any("Game Over" in line for line in orca.lines()[before:])
             if args.ask_next and not over:
                 player.key("s")
@@ -156,10 +168,12 @@ def run(args):
                 start = len(orca.lines())
                 player.key("Return")
                 apart.append(words(said[cut:]) + words(orca.lines()[start:]))
+                before = len(orca.lines())
                 games += 1
                 print(f"game {games} over after {len(moves)} moves in all", flush=True)
             else:
                 moves.append((player.keys_pressed, fewest, words(said), said))
+                before += len(said)
             if args.verbose:
                 k, f, w, s = moves[-1]
                 print(f"move {len(moves)}: {k} keys (fewest {f}), {w} words: {' | '.join(s)}",
