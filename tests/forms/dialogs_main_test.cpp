@@ -100,7 +100,7 @@ private:
             return;
         }
         const Game& game = main_.GameState();
-        seen.push_back({dialog, dialog->metaObject()->className(), main_.Timer->isActive(),
+        seen.push_back({dialog, dialog->metaObject()->className(), main_.StatusTimer()->isActive(),
                         main_.isVisible(), BallsOnBoard(game), game.Score, game.RunsRemoved,
                         main_.log.size()});
         main_.log.push_back(std::string("dialog ") + dialog->metaObject()->className());
@@ -190,8 +190,8 @@ TEST_F(DialogsInMainWindow, TheMenuCommandShowsAFreshAboutDialogEachTime) {
     ASSERT_TRUE(main_->FormActivate());
     main_->log.clear();
 
-    main_->mnAbout->trigger();
-    main_->mnAbout->trigger();
+    main_->Menu().mnAbout->trigger();
+    main_->Menu().mnAbout->trigger();
 
     ASSERT_EQ(closer.seen.size(), 3u);
     for (const auto& s : closer.seen) {
@@ -233,7 +233,7 @@ TEST_F(DialogsInMainWindow, AGamePlayedToItsEndShowsGameOverThenDealsANewGame) {
     ASSERT_GE(after.size(), expected.size());
     EXPECT_EQ(std::vector<std::string>(after.begin(), after.begin() + 3), expected);
 
-    EXPECT_TRUE(main_->Timer->isActive());
+    EXPECT_TRUE(main_->StatusTimer()->isActive());
     EXPECT_EQ(BallsOnBoard(main_->GameState()), BallsPerTurn);
     EXPECT_EQ(main_->GameState().Score, 0u);
 }
