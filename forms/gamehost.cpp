@@ -24,6 +24,9 @@ void GameHost::Tell(const QString& instead) {
 }
 
 void GameHost::ShowStatus(const std::string& text) {
+    if (observer_ != nullptr) {
+        observer_->ShowStatus(text);
+    }
     const QString message = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
     window_.ShowMessage(message);
     if (announcer_ != nullptr) {
@@ -32,10 +35,16 @@ void GameHost::ShowStatus(const std::string& text) {
 }
 
 void GameHost::PlayEffect(int id) {
+    if (observer_ != nullptr) {
+        observer_->PlayEffect(id);
+    }
     audio_.PlayEffect(id);
 }
 
 void GameHost::ComposeFrame(Depth depth) {
+    if (observer_ != nullptr) {
+        observer_->ComposeFrame(depth);
+    }
     renderer_.ComposeFrame(depth);
     if (announcer_ != nullptr) {
         announcer_->StateChanged();
@@ -43,10 +52,16 @@ void GameHost::ComposeFrame(Depth depth) {
 }
 
 void GameHost::RestartMusic() {
+    if (observer_ != nullptr) {
+        observer_->RestartMusic();
+    }
     audio_.RestartMusic();
 }
 
 void GameHost::ShowGameOver() {
+    if (observer_ != nullptr) {
+        observer_->ShowGameOver();
+    }
     audio_.StopMusic();
     // The last move is told before the box takes the focus; what follows it, after.
     Tell();

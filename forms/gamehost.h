@@ -46,6 +46,9 @@ public:
 
     // The screen reader's announcer, made once the board is; told of every change from then on.
     void SetAnnouncer(Announcer& announcer) { announcer_ = &announcer; }
+    // Told of each outward request first, then the request is carried out: tests note the order
+    // of what the game asked for among the dialogs. Null for none.
+    void SetObserver(Outward* observer) { observer_ = observer; }
 
     // Runs one of the player's actions, an error going to a box over parent, and then tells what
     // it did: the one place a turn is told. An action may return words to tell in place of the
@@ -79,6 +82,7 @@ private:
     Renderer renderer_;
     GameAudio audio_;
     Announcer* announcer_ = nullptr;
+    Outward* observer_ = nullptr;
 };
 
 }  // namespace tarvo

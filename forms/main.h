@@ -52,7 +52,7 @@ public:
     // Effects, the tune and the two switches; the media player is Audio().Player().
     GameAudio& Audio() { return host_.Audio(); }
     // The engine's way to the player.
-    Outward& Host() { return host_; }
+    GameHost& Host() { return host_; }
     QWidget* Client() const;
     // The keyboard's cursor over the board, and what a screen reader is told.
     BoardCursor& Cursor() const { return *cursor_; }

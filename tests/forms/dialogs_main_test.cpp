@@ -42,22 +42,31 @@ std::string EffectEntry(int id) {
     return "effect " + std::to_string(id);
 }
 
+// Writes down the effects and full frames the game asks for, in order.
+struct OutwardLog : Outward {
+    std::vector<std::string> entries;
+
+    void ShowStatus(const std::string&) override {}
+    void PlayEffect(int id) override { entries.push_back(EffectEntry(id)); }
+    void ComposeFrame(Depth depth) override {
+        if (depth == Depth::Full && (entries.empty() || entries.back() != "full frame")) {
+            entries.push_back("full frame");
+        }
+    }
+    void RestartMusic() override {}
+    void ShowGameOver() override {}
+};
+
 // The main window with its outward requests written down in order.
 class LoggedMain : public TfrmMain {
-public:
-    using TfrmMain::TfrmMain;
-    std::vector<std::string> log;
+    OutwardLog outward_;
 
-    void PlayEffect(int id) override {
-        log.push_back(EffectEntry(id));
-        TfrmMain::PlayEffect(id);
+public:
+    LoggedMain(const QDir& assetDir, Waiter* waiter) : TfrmMain(assetDir, waiter) {
+        Host().SetObserver(&outward_);
     }
-    void ComposeFrame(Depth depth) override {
-        if (depth == Depth::Full && (log.empty() || log.back() != "full frame")) {
-            log.push_back("full frame");
-        }
-        TfrmMain::ComposeFrame(depth);
-    }
+    ~LoggedMain() override { Host().SetObserver(nullptr); }
+    std::vector<std::string>& log = outward_.entries;
 };
 
 int BallsOnBoard(const Game& game) {
