@@ -8,7 +8,6 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTime>
 #include <QTimer>
@@ -253,10 +252,7 @@ void TfrmMain::mnSaveClick() {
     }
     host_.Play(this, [this] {
         if (saveFolder_.isEmpty()) {
-            saveFolder_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-            if (!QDir(saveFolder_).exists()) {
-                saveFolder_ = QDir::homePath();
-            }
+            saveFolder_ = FirstSaveFolder();
         }
         const QString path = fileChooser_->ChooseSaveFile(this, QStringLiteral("*.tvo"),
                                                           QStringLiteral("tvo"), saveFolder_);
