@@ -260,8 +260,8 @@ def run(args):
             if args.screenshots:
                 tool("import", "-window", window, os.path.join(args.screenshots, name))
 
-        # The first arrow shows the cursor on the centre cell, which takes the focus.
-        keys("Right")
+        # With a screen reader listening the first deal is told on the centre cell: the cursor
+        # shows there, and the cell has the focus before any key.
         poll("the focus on the centre cell", lambda: screen.focused_cell() == (4, 4))
         cursor = [4, 4]
 
