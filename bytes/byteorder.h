@@ -31,6 +31,16 @@ std::uint32_t ReadLittleEndian(std::span<const Byte> bytes, std::size_t offset, 
     return value;
 }
 
+// Writes the low size bytes (at most 4) of value at offset, least significant first. The caller
+// has checked that they fit.
+template <typename Byte>
+void WriteLittleEndian(std::span<Byte> bytes, std::size_t offset, std::uint32_t value,
+                       std::size_t size) {
+    for (std::size_t i = 0; i < size; ++i) {
+        bytes[offset + i] = static_cast<Byte>(value >> (8 * i));
+    }
+}
+
 // Appends the low size bytes (at most 4) of value, most significant first.
 inline void AppendBigEndian(std::vector<std::uint8_t>& out, std::uint32_t value, std::size_t size) {
     for (std::size_t i = size; i-- > 0;) {

@@ -19,6 +19,15 @@ constexpr int NoWay = 32000;
 
 constexpr int RunDirections = std::size(RunSteps);
 
+TurnEvent Event(TurnEventKind kind, int x = 0, int y = 0, int color = 0) {
+    TurnEvent event;
+    event.Kind = kind;
+    event.X = x;
+    event.Y = y;
+    event.Color = color;
+    return event;
+}
+
 }  // namespace
 
 void RandomSource::Seed(std::uint32_t seed) {
@@ -29,6 +38,22 @@ void RandomSource::Seed(std::uint32_t seed) {
 int RandomSource::Next() {
     state_ = state_ * 22695477u + 1u;
     return static_cast<int>((state_ >> 16) & 0x7FFF);
+}
+
+Game::Game(Outward& outward, Waiter& waiter) : outward_(outward), waiter_(waiter) {
+    // Reserved once, so that recording a turn never allocates.
+    turn_.Events.reserve(TurnRecord::MaxEvents);
+}
+
+void Game::BeginTurn() {
+    ++turn_.Number;
+    turn_.Events.clear();
+}
+
+void Game::Record(const TurnEvent& event) {
+    if (turn_.Events.size() < TurnRecord::MaxEvents) {
+        turn_.Events.push_back(event);
+    }
 }
 
 bool Game::InBounds(int x, int y) {
@@ -105,6 +130,7 @@ void Game::ChooseNextBalls(int n) {
 void Game::CommitNextBalls() {
     for (int i = 0; i < NextCount; ++i) {
         Board[NextBalls[i].X][NextBalls[i].Y] = NextBalls[i].Color;
+        Record(Event(TurnEventKind::Landed, NextBalls[i].X, NextBalls[i].Y, NextBalls[i].Color));
     }
     NextCount = 0;
 }
@@ -182,6 +208,7 @@ void Game::MoveBallOneCell(int fromX, int fromY, int toX, int toY) {
     waiter_.Wait(StepDelayMs);
     Board[fromX][fromY] = 0;
     Board[toX][toY] = value;
+    Record(Event(TurnEventKind::Step, toX, toY, value));
     outward_.ComposeFrame(Depth::Board);
 }
 
@@ -257,6 +284,13 @@ void Game::RemoveRuns() {
                     ++RunsRemoved;
                 }
                 const std::uint32_t points = RunPoints(length);
+                const Step s = RunSteps[d];
+                TurnEvent line = Event(TurnEventKind::LineRemoved, x, y, Board[x][y]);
+                line.Dx = s.dx;
+                line.Dy = s.dy;
+                line.Length = length;
+                line.Points = points;
+                Record(line);
                 Score = Score > std::numeric_limits<std::uint32_t>::max() - points
                             ? std::numeric_limits<std::uint32_t>::max()
                             : Score + points;
@@ -278,13 +312,22 @@ bool Game::ScreenToCell(int px, int py, int& x, int& y) {
 
 void Game::Refuse(const char* text) {
     outward_.PlayEffect(Effect::Error);
+    Show(text);
+}
+
+void Game::Show(const char* text) {
+    TurnEvent message = Event(TurnEventKind::Message);
+    message.Text = text;
+    Record(message);
     outward_.ShowStatus(text);
 }
 
 void Game::HandleCellClick(int x, int y, MouseButton button) {
-    outward_.ShowStatus("");
+    BeginTurn();
+    Show("");
     if (button == MouseButton::Right) {
         if (Selected) {
+            Record(Event(TurnEventKind::Deselected, SelX, SelY, Board[SelX][SelY]));
             Selected = false;
         } else {
             Refuse("Not selected sphere.");
@@ -301,11 +344,13 @@ void Game::HandleCellClick(int x, int y, MouseButton button) {
         } else if (v != 0) {
             SelX = x;
             SelY = y;
+            Record(Event(TurnEventKind::Selected, x, y, v));
         } else if (IsAnnouncedCell(x, y)) {
             Refuse("Here already occupy.");
         } else {
             TryMoveSelected(x, y);
             if (IsGameOver()) {
+                Record(Event(TurnEventKind::GameOver));
                 outward_.ShowGameOver();
                 NewGame();
             }
@@ -314,6 +359,7 @@ void Game::HandleCellClick(int x, int y, MouseButton button) {
         Selected = true;
         SelX = x;
         SelY = y;
+        Record(Event(TurnEventKind::Selected, x, y, v));
     } else {
         Refuse(IsAnnouncedCell(x, y) ? "This sphere not yet apear." : "There are not sphere.");
     }
@@ -334,6 +380,11 @@ bool Game::IsGameOver() const {
 }
 
 void Game::NewGame() {
+    // The new game that follows a game over is the rest of the turn that ended it.
+    if (turn_.Events.empty() || turn_.Events.back().Kind != TurnEventKind::GameOver) {
+        BeginTurn();
+    }
+    Record(Event(TurnEventKind::NewGame));
     ClearBoard();
     ClearWaveMap();
     Score = 0;
@@ -344,7 +395,7 @@ void Game::NewGame() {
     CommitNextBalls();
     ChooseNextBalls(BallsPerTurn);
     outward_.PlayEffect(Effect::NewGame);
-    outward_.ShowStatus("New game started.");
+    Show("New game started.");
     outward_.ComposeFrame(Depth::Full);
     outward_.RestartMusic();
 }

@@ -3,8 +3,11 @@
 // test can play whole games with no window, no sound and no waiting.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace tarvo {
 
@@ -36,13 +39,9 @@ constexpr int StepDelayMs = 130;       // pause before each step of a travelling
 constexpr int StatusTimeoutMs = 4000;  // a status message stays this long
 }  // namespace GameParams
 
-// What one run of length balls scores, and the length of a run from what it scored: the one
-// rule for both, so that what is said of a removed line agrees with the counter.
+// What one run of length balls scores.
 constexpr std::uint32_t RunPoints(int length) {
     return static_cast<std::uint32_t>(length - GameParams::MinRun + 1) * 100u;
-}
-constexpr int RunLengthOfPoints(std::uint32_t points) {
-    return static_cast<int>(points / 100u) + GameParams::MinRun - 1;
 }
 
 // Sound effect ids as the effect table numbers them.
@@ -108,10 +107,46 @@ struct TNextBall {
 
 using Grid = std::int32_t[GameParams::Cols][GameParams::Rows];
 
+// What happened in a turn, in the order it happened.
+enum class TurnEventKind {
+    NewGame,      // a fresh board is dealt
+    Selected,     // the ball at X, Y of Color is now the selected one
+    Deselected,   // the selection of the ball at X, Y of Color was dropped
+    Step,         // the travelling ball of Color reached X, Y
+    Landed,       // an announced ball of Color now stands at X, Y
+    LineRemoved,  // Length balls of Color from X, Y on by Dx, Dy went, scoring Points
+    Message,      // Text went to the status line; empty clears it
+    GameOver,     // no room is left for another turn
+};
+
+struct TurnEvent {
+    TurnEventKind Kind = TurnEventKind::Message;
+    std::int32_t X = 0;
+    std::int32_t Y = 0;
+    std::int32_t Color = 0;
+    std::int32_t Dx = 0;
+    std::int32_t Dy = 0;
+    std::int32_t Length = 0;
+    std::uint32_t Points = 0;
+    std::string_view Text;  // the engine's messages are literals
+};
+
+// One turn told as plain data, beside the outward operations, so that what the player is told of
+// it (which cells a line held) is read from what the rules did rather than worked out afterwards.
+// A turn is a press on a cell or a new game; the new game that follows a game over belongs to the
+// turn that ended it. Number changes with each turn, so a reader that has told part of a turn
+// knows whether the rest is the same turn.
+struct TurnRecord {
+    // More than any one turn holds; rules run outside a turn (benchmarks, tests) keep no more.
+    static constexpr std::size_t MaxEvents = 512;
+    std::uint64_t Number = 0;
+    std::vector<TurnEvent> Events;
+};
+
 // One game: its whole state and the rules over it. Grids are addressed [X][Y].
 class Game {
 public:
-    Game(Outward& outward, Waiter& waiter) : outward_(outward), waiter_(waiter) {}
+    Game(Outward& outward, Waiter& waiter);
 
     // State, read by rendering and replaced by loading a saved game.
     Grid Board = {};
@@ -157,11 +192,18 @@ public:
     // A press anywhere in the client area, as the main window hands it over.
     void MousePress(MouseButton button, int px, int py);
 
+    // What the last turn did, so far.
+    const TurnRecord& Turn() const { return turn_; }
+
 private:
     void Refuse(const char* text);
+    void Show(const char* text);
+    void BeginTurn();
+    void Record(const TurnEvent& event);
 
     Outward& outward_;
     Waiter& waiter_;
+    TurnRecord turn_;
 };
 
 }  // namespace tarvo

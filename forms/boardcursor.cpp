@@ -54,7 +54,10 @@ void BoardCursor::Hide() {
     }
 }
 
-void BoardCursor::Show() {
+void BoardCursor::Reveal() {
+    if (shown_) {
+        return;
+    }
     if (game_.Selected && Game::InBounds(game_.SelX, game_.SelY)) {
         x_ = game_.SelX;
         y_ = game_.SelY;
@@ -64,6 +67,10 @@ void BoardCursor::Show() {
     }
     shown_ = true;
     update();
+}
+
+void BoardCursor::Show() {
+    Reveal();
     emit Moved();
 }
 
@@ -124,9 +131,13 @@ void BoardCursor::keyPressEvent(QKeyEvent* event) {
                 PressHere(Qt::RightButton);
             }
             break;
+        // Letters no screen reader takes for itself outside a document.
         case Qt::Key_S:
+        case Qt::Key_B:
+        case Qt::Key_R:
+        case Qt::Key_C:
             if (held_.Begins(*event)) {
-                emit SummaryAsked();
+                Tell(event->key());
             }
             break;
         default:
@@ -134,6 +145,23 @@ void BoardCursor::keyPressEvent(QKeyEvent* event) {
             return;
     }
     event->accept();
+}
+
+void BoardCursor::Tell(int key) {
+    switch (key) {
+        case Qt::Key_S:
+            emit SummaryAsked();
+            break;
+        case Qt::Key_B:
+            emit BoardAsked();
+            break;
+        case Qt::Key_R:
+            emit RowAsked();
+            break;
+        default:
+            emit ColumnAsked();
+            break;
+    }
 }
 
 void BoardCursor::keyReleaseEvent(QKeyEvent* event) {

@@ -25,6 +25,9 @@ public:
     int CellX() const { return x_; }
     int CellY() const { return y_; }
     void Hide();
+    // Shows a hidden cursor where an arrow would, without telling of it: the words that follow
+    // are said on its cell.
+    void Reveal();
 
 signals:
     // A key acting as a press of this button at this point of the client area.
@@ -33,8 +36,11 @@ signals:
     void Moved();
     // An arrow pushed the cursor against the board's edge.
     void StoppedAtEdge();
-    // The player asked for the game at a glance.
+    // The player asked for the game at a glance, the whole board, the cursor's row or column.
     void SummaryAsked();
+    void BoardAsked();
+    void RowAsked();
+    void ColumnAsked();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -50,6 +56,8 @@ private:
     void Show();
     void MoveBy(int dx, int dy);
     void PressHere(Qt::MouseButton button);
+    // A key that asks for words: S, B, R or C.
+    void Tell(int key);
 
     const Game& game_;
     HeldKeys held_;

@@ -8,6 +8,10 @@ class QWidget;
 
 namespace tarvo {
 
+// Where the save dialog opens before the player has saved: the documents folder, or the home
+// folder where there is none.
+QString FirstSaveFolder();
+
 class FileChooser {
 public:
     virtual ~FileChooser() = default;

@@ -2,36 +2,27 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCursor>
 #include <QFileInfo>
-#include <QIcon>
-#include <QImage>
-#include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QPixmap>
 #include <QScreen>
 #include <QShortcut>
-#include <QStandardPaths>
 #include <QStatusBar>
-#include <QThread>
 #include <QTime>
 #include <QTimer>
-#include <QToolTip>
-#include <variant>
-#include <vector>
 
-#include "fileio/regularfile.h"
 #include "forms/about.h"
-#include "forms/accessibleboard.h"
+#include "forms/accessibletable.h"
+#include "forms/announcer.h"
 #include "forms/boardcursor.h"
-#include "forms/counters.h"
+#include "forms/clientarea.h"
 #include "forms/errorbox.h"
 #include "forms/gameover.h"
+#include "forms/gamewords.h"
+#include "forms/menubarkeys.h"
 #include "forms/version.h"
+#include "forms/windowicon.h"
 #include "persist/records.h"
 #include "persist/savegame.h"
 
@@ -39,157 +30,41 @@ namespace tarvo {
 
 using namespace GameParams;
 
-void BlockingWaiter::Wait(int milliseconds) {
-    QThread::msleep(static_cast<unsigned>(milliseconds));
-}
-
-namespace {
-
-// Far above any icon we ship: a larger file under an icon's name is not read.
-constexpr std::size_t MaxIconBytes = 1 << 20;
-
-// Dark as the board's surround, with the counters' amber.
-constexpr QRgb StatusGround = qRgb(28, 34, 46);
-constexpr QRgb StatusInk = qRgb(240, 196, 92);
-
-}  // namespace
-
-QString CounterToolTip(QPoint point) {
-    for (const CounterLabel& counter : CounterLabels()) {
-        if (counter.area.contains(point)) {
-            return counter.name + QLatin1Char('\n') + counter.description;
-        }
-    }
-    return {};
-}
-
-// The client area: shows the frame and takes the presses on it.
-class ClientArea : public QWidget {
-public:
-    ClientArea(TfrmMain& form, QWidget* parent) : QWidget(parent), form_(form) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override { form_.PaintClient(); }
-    bool event(QEvent* event) override {
-        switch (event->type()) {
-            case QEvent::ToolTip: {
-                // The counters are regions of the frame, not widgets of their own.
-                const auto* help = static_cast<QHelpEvent*>(event);
-                const QString tip = CounterToolTip(help->pos());
-                if (tip.isEmpty()) {
-                    QToolTip::hideText();
-                    event->ignore();
-                } else {
-                    QToolTip::showText(help->globalPos(), tip, this);
-                }
-                return true;
-            }
-            case QEvent::ScreenChangeInternal: {
-                // Another screen may have another density: the next paint composes for it.
-                update();
-                // The window system keeps the window's size in its own pixels, so Qt shrinks or
-                // grows the window's logical size with the density and the frame no longer fits.
-                // Put the fixed size back once Qt has done that.
-                QWidget* top = window();
-                QMetaObject::invokeMethod(
-                    top, [top] { top->resize(top->minimumSize()); }, Qt::QueuedConnection);
-                break;
-            }
-            default:
-                break;
-        }
-        return QWidget::event(event);
-    }
-    void mousePressEvent(QMouseEvent* event) override { Press(event); }
-    // The second press of a double click is a press of its own.
-    void mouseDoubleClickEvent(QMouseEvent* event) override { Press(event); }
-
-private:
-    void Press(QMouseEvent* event) {
-        event->accept();
-        form_.FormMouseDown(event->button(), event->position().toPoint());
-    }
-
-    TfrmMain& form_;
-};
-
 TfrmMain::TfrmMain(const QDir& assetDir, Waiter* waiter, QWidget* parent)
-    : QMainWindow(parent),
-      assetDir_(assetDir),
-      game_(*this, waiter != nullptr ? *waiter : blockingWaiter_),
-      renderer_(game_),
-      audio_(QFile::encodeName(assetDir_.absolutePath()).toStdString()) {
+    : QMainWindow(parent), assetDir_(assetDir), host_(assetDir_, waiter, *this) {
     setWindowTitle(QString::fromUtf8(Version::ProductName));
-    // The window manager draws the icon at most 64 pixels wide for each unit of scale (the
-    // launcher has the installed ones); larger sizes would only be decoded, converted and sent
-    // with every window shown.
-    const int iconScale = ScaleFor(screen() != nullptr ? screen()->devicePixelRatio() : 1.0);
-    QIcon icon;
-    for (int size : IconSizes) {
-        if (size > 64 * iconScale) {
-            break;
-        }
-        const QString file = assetDir_.filePath(IconFile(size));
-        // Decoded from the bytes of the file that was checked: a name handed to Qt would be
-        // opened again later, whatever it names by then.
-        const auto read = ReadRegularFile(QFile::encodeName(file).toStdString(), MaxIconBytes);
-        QImage image;
-        if (const auto* bytes = std::get_if<std::vector<char>>(&read);
-            bytes != nullptr && image.loadFromData(reinterpret_cast<const uchar*>(bytes->data()),
-                                                   static_cast<int>(bytes->size()), "PNG")) {
-            icon.addPixmap(QPixmap::fromImage(std::move(image)));
-        }
-    }
-    setWindowIcon(icon);
+    setWindowIcon(LoadWindowIcon(
+        assetDir_, ScaleFor(screen() != nullptr ? screen()->devicePixelRatio() : 1.0)));
     // Fixed size with a minimise button and no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
 
-    client_ = new ClientArea(*this, this);
-    client_->setFixedSize(ClientWidth, ClientHeight);
-    client_->setAutoFillBackground(true);
-    QPalette palette = client_->palette();
-    palette.setColor(QPalette::Window, QColor(128, 128, 128));
-    client_->setPalette(palette);
-    // The frame covers the whole client area, so Qt need not erase it first.
-    client_->setAttribute(Qt::WA_OpaquePaintEvent);
+    client_ = new ClientArea(
+        host_.Frame(), [this] { FormPaint(); },
+        [this](Qt::MouseButton button, QPoint point) { FormMouseDown(button, point); }, this);
     setCentralWidget(client_);
+    StatusBar = client_->StatusBar();
 
-    StatusBar = new QStatusBar(client_);
-    StatusBar->setSizeGripEnabled(false);
-    StatusBar->setAutoFillBackground(true);
-    QPalette bar = StatusBar->palette();
-    bar.setColor(QPalette::Window, QColor(StatusGround));
-    bar.setColor(QPalette::WindowText, QColor(StatusInk));
-    StatusBar->setPalette(bar);
-    QFont barFont(QStringLiteral("sans-serif"));
-    barFont.setStyleHint(QFont::SansSerif);
-    barFont.setPixelSize(12);
-    barFont.setWeight(QFont::DemiBold);
-    StatusBar->setFont(barFont);
-    StatusBar->setGeometry(0, StatusBarTop, ClientWidth, StatusBarHeight);
-    // Presses on the status bar are not presses on the board.
-    StatusBar->setAttribute(Qt::WA_NoMousePropagation);
-
-    AccessibleGame::InstallFactory();
+    InstallAccessibleFactory();
     // Keys reach the game as presses at the cursor's cell, through the mouse's own handler.
-    cursor_ = new BoardCursor(game_, client_);
+    cursor_ = new BoardCursor(host_.GameState(), client_);
     connect(cursor_, &BoardCursor::Pressed, this, &TfrmMain::FormMouseDown);
-    cursor_->installEventFilter(this);
     // The board, the counters and the messages as a screen reader reads them.
-    accessible_ = new AccessibleGame(game_, *cursor_, *client_);
+    accessible_ = new Announcer(host_.GameState(), *cursor_, BoardTable::Of(*cursor_), *client_);
+    host_.SetAnnouncer(*accessible_);
     cursor_->setFocus();
 
     CreateMenu();
+    new MenuBarKeys(*menuBar(), *cursor_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     // The audio's thread only passes the word; the notice is shown from the window's own.
-    audio_.SetNoticeHandler([this] {
+    host_.Audio().SetNoticeHandler([this] {
         QMetaObject::invokeMethod(
             this, [this] { ShowAudioNotice(); }, Qt::QueuedConnection);
     });
-    renderer_.SetPresenter([this] { Present(); });
+    host_.Frame().SetPresenter([this] { client_->Present(); });
     aboutDialog_ = [this] { AboutDialog(); };
     gameOverDialog_ = [this] { GameOverDialog(); };
 
@@ -209,32 +84,39 @@ TfrmMain::~TfrmMain() = default;
 void TfrmMain::CreateMenu() {
     // The '&' marks each caption's mnemonic; Qt shows it underlined and reads the caption
     // without it.
-    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
-    mnNewGame = mnuFile->addAction(QStringLiteral("&New game"), this, &TfrmMain::mnNewGameClick);
-    mnSave = mnuFile->addAction(QStringLiteral("&Save game"), this, &TfrmMain::mnSaveClick);
-    mnLoad = mnuFile->addAction(QStringLiteral("&Load game"), this, &TfrmMain::mnLoadClick);
-    mnExit = mnuFile->addAction(QStringLiteral("E&xit"), this, &TfrmMain::mnExitClick);
-    mnNewGame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    mnSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    mnLoad->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    mnExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    menu_.mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    menu_.mnNewGame =
+        menu_.mnuFile->addAction(QStringLiteral("&New game"), this, &TfrmMain::mnNewGameClick);
+    menu_.mnSave =
+        menu_.mnuFile->addAction(QStringLiteral("&Save game"), this, &TfrmMain::mnSaveClick);
+    menu_.mnLoad =
+        menu_.mnuFile->addAction(QStringLiteral("&Load game"), this, &TfrmMain::mnLoadClick);
+    menu_.mnExit = menu_.mnuFile->addAction(QStringLiteral("E&xit"), this, &TfrmMain::mnExitClick);
+    menu_.mnNewGame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    menu_.mnSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    menu_.mnLoad->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    menu_.mnExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    mnuOption = menuBar()->addMenu(QStringLiteral("&Options"));
-    mnRecord = mnuOption->addAction(QStringLiteral("&Recordes"), this, &TfrmMain::mnRecordClick);
-    mnMusic = mnuOption->addAction(QStringLiteral("&Music..."), this, &TfrmMain::mnMusicClick);
-    mnMusicOn = mnuOption->addAction(QStringLiteral("Music &on"), this, &TfrmMain::mnMusicOnClick);
-    mnMusicOn->setCheckable(true);
-    mnMusicOn->setChecked(true);
-    mnSoundOn = mnuOption->addAction(QStringLiteral("&Sound on"), this, &TfrmMain::mnSoundOnClick);
-    mnSoundOn->setCheckable(true);
-    mnSoundOn->setChecked(true);
+    menu_.mnuOption = menuBar()->addMenu(QStringLiteral("&Options"));
+    menu_.mnRecord =
+        menu_.mnuOption->addAction(QStringLiteral("&Recordes"), this, &TfrmMain::mnRecordClick);
+    menu_.mnMusic =
+        menu_.mnuOption->addAction(QStringLiteral("&Music..."), this, &TfrmMain::mnMusicClick);
+    menu_.mnMusicOn =
+        menu_.mnuOption->addAction(QStringLiteral("Music &on"), this, &TfrmMain::mnMusicOnClick);
+    menu_.mnMusicOn->setCheckable(true);
+    menu_.mnMusicOn->setChecked(true);
+    menu_.mnSoundOn =
+        menu_.mnuOption->addAction(QStringLiteral("&Sound on"), this, &TfrmMain::mnSoundOnClick);
+    menu_.mnSoundOn->setCheckable(true);
+    menu_.mnSoundOn->setChecked(true);
 
     // A command on the menu bar itself, with no submenu.
-    mnAbout = menuBar()->addAction(QStringLiteral("&About"), this, &TfrmMain::mnAboutClick);
+    menu_.mnAbout = menuBar()->addAction(QStringLiteral("&About"), this, &TfrmMain::mnAboutClick);
 
     // F10 opens the first menu, as on other desktops.
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
-            [this] { menuBar()->setActiveAction(mnuFile->menuAction()); });
+            [this] { menuBar()->setActiveAction(menu_.mnuFile->menuAction()); });
 }
 
 QWidget* TfrmMain::Client() const {
@@ -255,22 +137,21 @@ bool TfrmMain::FormActivate() {
     }
     activated_ = true;
     try {
-        const std::string musicNote = audio_.OpenDefaultTune();
+        const std::string musicNote = host_.Audio().OpenDefaultTune();
         // Set first, so only the sheets of the screen's own scale are loaded.
-        renderer_.SetScale(ScaleFor(client_->devicePixelRatioF()));
-        renderer_.SetUpSheets(assetDir_);
-        game_.Random.Seed(static_cast<std::uint32_t>(QTime::currentTime().msec()));
+        host_.Frame().SetScale(ScaleFor(client_->devicePixelRatioF()));
+        host_.Frame().SetUpSheets(assetDir_);
+        host_.GameState().Random.Seed(static_cast<std::uint32_t>(QTime::currentTime().msec()));
         aboutDialog_();
         RestoreFocus();
-        accessible_->TurnBegins();
-        game_.NewGame();
+        host_.GameState().NewGame();
         // Said once, after the first deal's own message, so that it is seen.
         if (!musicNote.empty()) {
-            ShowStatus(musicNote);
+            host_.ShowStatus(musicNote);
         }
         dealt_ = true;
         ShowAudioNotice();
-        accessible_->TurnEnds();
+        host_.Tell();
         return true;
     } catch (const SheetError& e) {
         QString text = e.Text();
@@ -290,38 +171,7 @@ void TfrmMain::ResetRecordStore() {
 }
 
 void TfrmMain::FormPaint() {
-    RunGuarded(this, [this] { renderer_.ComposeFrame(Depth::Full); });
-}
-
-void TfrmMain::PaintClient() {
-    // A paint event from the window system composes a fresh frame; one asked for by
-    // ComposeFrame only shows the frame that is ready, unless the window has since moved to a
-    // screen of another density.
-    const int scale = ScaleFor(client_->devicePixelRatioF());
-    const bool rescaled = scale != renderer_.Scale();
-    renderer_.SetScale(scale);
-    if (!presenting_ || rescaled) {
-        composing_ = true;
-        FormPaint();
-        composing_ = false;
-    }
-    QPainter painter(client_);
-    // At a whole-number ratio the frame's device pixels are the screen's; at a fractional one
-    // Qt draws the next larger frame down, smoothly.
-    const QImage& frame = renderer_.Frame();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform,
-                          frame.devicePixelRatio() != client_->devicePixelRatioF());
-    painter.drawImage(0, 0, frame);
-}
-
-void TfrmMain::Present() {
-    if (composing_) {
-        return;  // the paint event under way copies the frame next
-    }
-    // The frame reaches the window before we return: a travelling ball blocks the event loop.
-    presenting_ = true;
-    client_->repaint();
-    presenting_ = false;
+    RunGuarded(this, [this] { host_.Frame().ComposeFrame(Depth::Full); });
 }
 
 void TfrmMain::FormMouseDown(Qt::MouseButton button, QPoint point) {
@@ -339,19 +189,11 @@ void TfrmMain::FormMouseDown(Qt::MouseButton button, QPoint point) {
         default:
             return;
     }
-    int x = 0;
-    int y = 0;
-    accessible_->TurnBegins(Game::ScreenToCell(point.x(), point.y(), x, y)
-                                ? std::optional<QPoint>(QPoint(x, y))
-                                : std::nullopt);
-    RunGuarded(this, [&] { game_.MousePress(pressed, point.x(), point.y()); });
-    accessible_->TurnEnds();
+    host_.Play(this, [&] { host_.GameState().MousePress(pressed, point.x(), point.y()); });
 }
 
-void TfrmMain::ShowStatus(const std::string& text) {
-    const QString message = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-    StatusBar->showMessage(message);
-    accessible_->MessageShown(message);
+void TfrmMain::ShowMessage(const QString& text) {
+    StatusBar->showMessage(text);
     // Restarting gives the new text a full interval.
     Timer->stop();
     Timer->start();
@@ -361,33 +203,15 @@ void TfrmMain::ShowAudioNotice() {
     if (!dealt_) {
         return;
     }
-    if (const std::string notice = audio_.TakeNotice(); !notice.empty()) {
-        ShowStatus(notice);
+    if (const std::string notice = host_.Audio().TakeNotice(); !notice.empty()) {
+        host_.ShowStatus(notice);
     }
 }
 
-void TfrmMain::PlayEffect(int id) {
-    audio_.PlayEffect(id);
-}
-
-void TfrmMain::ComposeFrame(Depth depth) {
-    renderer_.ComposeFrame(depth);
-    accessible_->StateChanged();
-}
-
-void TfrmMain::RestartMusic() {
-    audio_.RestartMusic();
-}
-
-void TfrmMain::ShowGameOver() {
+void TfrmMain::GameOverBox() {
     Timer->stop();
-    audio_.StopMusic();
-    // The last move is told before the box takes the focus; what follows it, after.
-    accessible_->TurnEnds();
     gameOverDialog_();
     RestoreFocus();
-    accessible_->TurnBegins();
-    ComposeFrame(Depth::Full);
     Timer->start();
 }
 
@@ -395,16 +219,16 @@ void TfrmMain::AboutDialog() {
     {
         // A fresh dialog for every showing, gone once it closes.
         TfrmAbout about(assetDir_.filePath(QString::fromLatin1(TfrmAbout::PictureFile)), this);
-        PlayEffect(Effect::About);
+        host_.PlayEffect(Effect::About);
         about.exec();
     }
-    ComposeFrame(Depth::Full);
+    host_.ComposeFrame(Depth::Full);
 }
 
 void TfrmMain::GameOverDialog() {
     TfrmGameOver over(assetDir_.filePath(QString::fromLatin1(TfrmGameOver::PictureFile)), this);
-    over.SetFinalScore(game_.Score, game_.RunsRemoved);
-    PlayEffect(Effect::GameOver);
+    over.SetFinalScore(host_.GameState().Score, host_.GameState().RunsRemoved);
+    host_.PlayEffect(Effect::GameOver);
     over.exec();
 }
 
@@ -431,101 +255,47 @@ void TfrmMain::RestoreFocus() {
         Qt::QueuedConnection);
 }
 
-bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == cursor_ && event->type() == QEvent::KeyPress) {
-        return MenuBarKey(static_cast<QKeyEvent*>(event));
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
-bool TfrmMain::MenuBarKey(QKeyEvent* key) {
-    // Moving right from the last menu leaves the highlight on About, a command of the bar with no
-    // menu to hold the keyboard, which goes back to the board. Its keys act on the highlight, as
-    // they would in a menu. A highlight under the pointer is the mouse's and is left alone.
-    QMenuBar* bar = menuBar();
-    QAction* lit = bar->activeAction();
-    if (lit == nullptr || (lit->menu() != nullptr && lit->menu()->isVisible()) ||
-        lit == bar->actionAt(bar->mapFromGlobal(QCursor::pos()))) {
-        return false;
-    }
-    const QList<QAction*> actions = bar->actions();
-    const auto count = actions.size();
-    switch (key->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Space:
-            bar->setActiveAction(nullptr);
-            if (lit->menu() != nullptr) {
-                bar->setActiveAction(lit);
-            } else {
-                lit->trigger();
-            }
-            return true;
-        case Qt::Key_Left:
-        case Qt::Key_Right: {
-            const auto step = key->key() == Qt::Key_Right ? 1 : count - 1;
-            bar->setActiveAction(actions[(actions.indexOf(lit) + step) % count]);
-            return true;
-        }
-        case Qt::Key_Escape:
-            bar->setActiveAction(nullptr);
-            return true;
-        default:
-            bar->setActiveAction(nullptr);
-            return false;
-    }
-}
-
 void TfrmMain::mnNewGameClick() {
     if (ModalUp()) {
         return;
     }
-    accessible_->TurnBegins();
-    RunGuarded(this, [this] { game_.NewGame(); });
-    accessible_->TurnEnds();
+    host_.Play(this, [this] { host_.GameState().NewGame(); });
 }
 
 void TfrmMain::mnSaveClick() {
     if (ModalUp()) {
         return;
     }
-    accessible_->TurnBegins();
-    RunGuarded(this, [this] {
+    host_.Play(this, [this] {
         if (saveFolder_.isEmpty()) {
-            saveFolder_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-            if (!QDir(saveFolder_).exists()) {
-                saveFolder_ = QDir::homePath();
-            }
+            saveFolder_ = FirstSaveFolder();
         }
         const QString path = fileChooser_->ChooseSaveFile(this, QStringLiteral("*.tvo"),
                                                           QStringLiteral("tvo"), saveFolder_);
         RestoreFocus();
-        if (!path.isEmpty() && SaveGameFile(game_, *this, path)) {
+        if (!path.isEmpty() && SaveGameFile(host_.GameState(), host_, path)) {
             saveFolder_ = QFileInfo(path).absolutePath();
+            // Heard only: the status line shows what the game always showed.
+            return SavedWords(path);
         }
+        return QString();
     });
-    accessible_->TurnEnds();
 }
 
 void TfrmMain::mnLoadClick() {
     if (ModalUp()) {
         return;
     }
-    accessible_->TurnBegins();
-    bool loaded = false;
-    RunGuarded(this, [&] {
+    host_.Play(this, [this] {
         const QString path =
             fileChooser_->ChooseOpenFile(this, QStringLiteral("*.tvo"), QStringLiteral("tvo"));
         RestoreFocus();
         // A loaded board is taken as it stands: no runs are removed.
-        if (!path.isEmpty()) {
-            loaded = LoadGameFile(game_, *this, path);
-        }
-        ComposeFrame(Depth::Full);
+        const bool loaded = !path.isEmpty() && LoadGameFile(host_.GameState(), host_, path);
+        host_.ComposeFrame(Depth::Full);
+        // Not a turn: the board was not seen being played, so it is told at a glance.
+        return loaded ? LoadedWords(host_.GameState()) : QString();
     });
-    // Not a turn: the board was not seen being played, so it is told at a glance.
-    accessible_->TurnEnds(loaded ? QStringLiteral("Game loaded. ") + GameSummary(game_)
-                                 : QString());
 }
 
 void TfrmMain::mnExitClick() {
@@ -540,13 +310,11 @@ void TfrmMain::mnRecordClick() {
     if (ModalUp()) {
         return;
     }
-    accessible_->TurnBegins();
-    RunGuarded(this, [this] { ShowStatus("Sorry.In this version this not avialable."); });
-    accessible_->TurnEnds();
+    host_.Play(this, [this] { host_.ShowStatus("Sorry.In this version this not avialable."); });
 }
 
 void TfrmMain::mnMusicClick() {
-    if (!audio_.MusicOn() || ModalUp()) {
+    if (!host_.Audio().MusicOn() || ModalUp()) {
         return;
     }
     const QString file =
@@ -555,27 +323,27 @@ void TfrmMain::mnMusicClick() {
     if (file.isEmpty()) {
         return;
     }
-    RunGuarded(this, [&] { audio_.ChooseMusic(QFile::encodeName(file).toStdString()); });
+    RunGuarded(this, [&] { host_.Audio().ChooseMusic(QFile::encodeName(file).toStdString()); });
 }
 
 void TfrmMain::mnMusicOnClick() {
     if (ModalUp()) {
-        mnMusicOn->setChecked(audio_.MusicOn());
+        menu_.mnMusicOn->setChecked(host_.Audio().MusicOn());
         return;
     }
     // Qt has already turned the check mark; the switch follows it.
-    audio_.SetMusicOn(mnMusicOn->isChecked());
+    host_.Audio().SetMusicOn(menu_.mnMusicOn->isChecked());
     // Choosing a tune does nothing while the music is off; the menu says so.
-    mnMusic->setEnabled(mnMusicOn->isChecked());
+    menu_.mnMusic->setEnabled(menu_.mnMusicOn->isChecked());
 }
 
 void TfrmMain::mnSoundOnClick() {
     if (ModalUp()) {
-        mnSoundOn->setChecked(audio_.SoundOn());
+        menu_.mnSoundOn->setChecked(host_.Audio().SoundOn());
         return;
     }
     // Qt has already turned the check mark; the switch follows it.
-    audio_.SetSoundOn(mnSoundOn->isChecked());
+    host_.Audio().SetSoundOn(menu_.mnSoundOn->isChecked());
 }
 
 void TfrmMain::mnAboutClick() {
@@ -588,8 +356,8 @@ void TfrmMain::mnAboutClick() {
 
 void TfrmMain::TimerTimer() {
     RunGuarded(this, [this] {
-        audio_.CheckMusic();
-        ShowStatus("");
+        host_.Audio().CheckMusic();
+        host_.ShowStatus("");
     });
 }
 

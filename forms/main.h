@@ -1,41 +1,43 @@
-// The main window: the frame on screen, the menu, the status line and its timer, and the wiring
-// of window events and menu commands to the game. It owns the game and is its Outward.
+// The main window: the client area, the menu, the status line and its timer, and the menu
+// commands. The game and what it plays through belong to the GameHost it holds; the board's
+// picture to the ClientArea; the screen reader's view to the Announcer.
 #pragma once
 
 #include <QDir>
 #include <QMainWindow>
 #include <QStringList>
 #include <functional>
-#include <memory>
 
-#include "audio/gameaudio.h"
-#include "engine/game.h"
 #include "forms/filechooser.h"
-#include "render/frame.h"
+#include "forms/gamehost.h"
 
 class QAction;
-class QKeyEvent;
 class QMenu;
 class QStatusBar;
 class QTimer;
 
 namespace tarvo {
 
-// The pause between two steps of a travelling ball. It blocks the thread and handles no events,
-// so presses made meanwhile wait in the queue and come after the turn, in order.
-class BlockingWaiter : public Waiter {
-public:
-    void Wait(int milliseconds) override;
-};
-
-class AccessibleGame;
+class Announcer;
 class BoardCursor;
 class ClientArea;
 
-// What a counter under a point of the client area counts, or nothing away from them.
-QString CounterToolTip(QPoint point);
+// The menus and their commands, by the names the game gives them.
+struct MainMenu {
+    QMenu* mnuFile = nullptr;
+    QAction* mnNewGame = nullptr;
+    QAction* mnSave = nullptr;
+    QAction* mnLoad = nullptr;
+    QAction* mnExit = nullptr;
+    QMenu* mnuOption = nullptr;
+    QAction* mnRecord = nullptr;
+    QAction* mnMusic = nullptr;
+    QAction* mnMusicOn = nullptr;
+    QAction* mnSoundOn = nullptr;
+    QAction* mnAbout = nullptr;
+};
 
-class TfrmMain : public QMainWindow, public Outward {
+class TfrmMain : public QMainWindow, private GameHost::Window {
     Q_OBJECT
 
 public:
@@ -45,14 +47,19 @@ public:
     ~TfrmMain() override;
 
     const QDir& AssetDir() const { return assetDir_; }
-    Game& GameState() { return game_; }
-    Renderer& Frame() { return renderer_; }
+    Game& GameState() { return host_.GameState(); }
+    Renderer& Frame() { return host_.Frame(); }
     // Effects, the tune and the two switches; the media player is Audio().Player().
-    GameAudio& Audio() { return audio_; }
+    GameAudio& Audio() { return host_.Audio(); }
+    // The engine's way to the player.
+    GameHost& Host() { return host_; }
     QWidget* Client() const;
-    // The keyboard's cursor over the board, and the board as a screen reader reads it.
+    // The keyboard's cursor over the board, and what a screen reader is told.
     BoardCursor& Cursor() const { return *cursor_; }
-    AccessibleGame& Accessible() const { return *accessible_; }
+    Announcer& Accessible() const { return *accessible_; }
+    const MainMenu& Menu() const { return menu_; }
+    QStatusBar* Status() const { return StatusBar; }
+    QTimer* StatusTimer() const { return Timer; }
     QString StatusText() const;
 
     // Folders the pictures were looked for in, named when start-up cannot load one.
@@ -75,27 +82,6 @@ public:
     void FormPaint();
     void FormMouseDown(Qt::MouseButton button, QPoint point);
 
-    // Outward.
-    void ShowStatus(const std::string& text) override;
-    void PlayEffect(int id) override;
-    void ComposeFrame(Depth depth) override;
-    void RestartMusic() override;
-    void ShowGameOver() override;
-
-    QMenu* mnuFile = nullptr;
-    QAction* mnNewGame = nullptr;
-    QAction* mnSave = nullptr;
-    QAction* mnLoad = nullptr;
-    QAction* mnExit = nullptr;
-    QMenu* mnuOption = nullptr;
-    QAction* mnRecord = nullptr;
-    QAction* mnMusic = nullptr;
-    QAction* mnMusicOn = nullptr;
-    QAction* mnSoundOn = nullptr;
-    QAction* mnAbout = nullptr;
-    QStatusBar* StatusBar = nullptr;
-    QTimer* Timer = nullptr;
-
 public slots:
     void mnNewGameClick();
     void mnSaveClick();
@@ -108,20 +94,16 @@ public slots:
     void mnAboutClick();
     void TimerTimer();
 
-protected:
-    // Sees the board's keys first, for a highlight left on the menu bar.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    friend class ClientArea;
+    // GameHost::Window.
+    void ShowMessage(const QString& text) override;
+    void GameOverBox() override;
+
     // A modal dialog is up: commands that reach the window around it (a screen reader's
     // actions) do what a click would, nothing.
     static bool ModalUp();
     // The window and the board take the keyboard back after a dialog or a file chooser.
     void RestoreFocus();
-    bool MenuBarKey(QKeyEvent* key);
-    void PaintClient();
-    void Present();
     void CreateMenu();
     void AboutDialog();
     void GameOverDialog();
@@ -130,22 +112,20 @@ private:
 
     QDir assetDir_;
     QStringList searchedFolders_;
-    BlockingWaiter blockingWaiter_;
-    Game game_;
-    Renderer renderer_;
-    GameAudio audio_;
+    GameHost host_;
+    MainMenu menu_;
+    QStatusBar* StatusBar = nullptr;
+    QTimer* Timer = nullptr;
     ClientArea* client_ = nullptr;
     BoardCursor* cursor_ = nullptr;
-    AccessibleGame* accessible_ = nullptr;
+    Announcer* accessible_ = nullptr;
     DialogFileChooser dialogFileChooser_;
     FileChooser* fileChooser_ = &dialogFileChooser_;
     QString saveFolder_;  // where the save dialog opens: where the player last saved
     std::function<void()> aboutDialog_;
     std::function<void()> gameOverDialog_;
     bool activated_ = false;
-    bool dealt_ = false;       // the first deal is done
-    bool composing_ = false;   // a paint event is composing the frame itself
-    bool presenting_ = false;  // a repaint asked for by ComposeFrame: the frame is ready
+    bool dealt_ = false;  // the first deal is done
 };
 
 }  // namespace tarvo

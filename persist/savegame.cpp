@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include "bytes/byteorder.h"
 #include "engine/invariants.h"
 #include "fileio/regularfile.h"
 
@@ -29,9 +30,7 @@ const char* const LoadFailed = "Load impossible!";
 
 // Little-endian byte by byte, so the file is the same whatever the machine.
 void PutU32(GameFileImage& image, std::size_t offset, std::uint32_t value) {
-    for (std::size_t i = 0; i < IntSize; ++i) {
-        image[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
-    }
+    WriteLittleEndian(std::span<std::uint8_t>(image), offset, value, IntSize);
 }
 
 void PutI32(GameFileImage& image, std::size_t offset, std::int32_t value) {
@@ -39,11 +38,7 @@ void PutI32(GameFileImage& image, std::size_t offset, std::int32_t value) {
 }
 
 std::uint32_t GetU32(const GameFileImage& image, std::size_t offset) {
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < IntSize; ++i) {
-        value |= static_cast<std::uint32_t>(image[offset + i]) << (8 * i);
-    }
-    return value;
+    return ReadLittleEndian(std::span<const std::uint8_t>(image), offset, IntSize);
 }
 
 std::int32_t GetI32(const GameFileImage& image, std::size_t offset) {

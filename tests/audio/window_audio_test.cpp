@@ -97,10 +97,10 @@ protected:
 TEST_F(WindowAudioTest, WithBothSwitchesOffNewGamesAndTheTimerStaySilent) {
     TfrmMain& window = Start();
     EXPECT_EQ(Mode(), MPlayerMode::Playing);
-    window.mnSoundOn->trigger();
-    window.mnMusicOn->trigger();
-    EXPECT_FALSE(window.mnSoundOn->isChecked());
-    EXPECT_FALSE(window.mnMusicOn->isChecked());
+    window.Menu().mnSoundOn->trigger();
+    window.Menu().mnMusicOn->trigger();
+    EXPECT_FALSE(window.Menu().mnSoundOn->isChecked());
+    EXPECT_FALSE(window.Menu().mnMusicOn->isChecked());
     EXPECT_FALSE(window.Audio().SoundOn());
     EXPECT_FALSE(window.Audio().MusicOn());
     const long off = recording_.FramesWritten();
@@ -113,7 +113,7 @@ TEST_F(WindowAudioTest, WithBothSwitchesOffNewGamesAndTheTimerStaySilent) {
     Listen(0.5);
     EXPECT_EQ(AudibleFrames(recording_.Levels(), 0, off + Frames(0.3)), 0);
 
-    window.mnMusicOn->trigger();
+    window.Menu().mnMusicOn->trigger();
     EXPECT_TRUE(window.Audio().MusicOn());
     EXPECT_EQ(Mode(), MPlayerMode::Playing);
     EXPECT_TRUE(errorBoxes_.empty());
@@ -126,9 +126,9 @@ TEST_P(TimerTest, StartsAFinishedTuneOverOnlyWhileMusicIsOn) {
     ASSERT_TRUE(WaitForEnd());
     const bool on = GetParam();
     if (!on) {
-        window.mnMusicOn->trigger();
+        window.Menu().mnMusicOn->trigger();
     }
-    window.ShowStatus("Something happened.");
+    window.Host().ShowStatus("Something happened.");
     window.TimerTimer();
     EXPECT_EQ(Mode(), on ? MPlayerMode::Playing : MPlayerMode::Stopped);
     EXPECT_EQ(window.StatusText(), "");
@@ -141,7 +141,7 @@ TEST_F(WindowAudioTest, GameOverStopsTheTuneWhileTheDialogIsUp) {
     TfrmMain& window = Start();
     std::optional<MPlayerMode> during;
     window.SetGameOverDialog([&] { during = Mode(); });
-    window.ShowGameOver();
+    window.Host().ShowGameOver();
     EXPECT_EQ(during, MPlayerMode::Stopped);
 }
 
@@ -151,14 +151,14 @@ TEST_F(WindowAudioTest, MusicMenuPicksATuneOnlyWhileMusicIsOn) {
     WriteMidi(folder_ / "picked.mid", {3.0});
     WriteText(folder_ / "words.mid", "not music");
 
-    EXPECT_TRUE(window.mnMusic->isEnabled());
-    window.mnMusicOn->trigger();
+    EXPECT_TRUE(window.Menu().mnMusic->isEnabled());
+    window.Menu().mnMusicOn->trigger();
     // The menu shows the command idle, and a call that gets through anyway does nothing.
-    EXPECT_FALSE(window.mnMusic->isEnabled());
+    EXPECT_FALSE(window.Menu().mnMusic->isEnabled());
     window.mnMusicClick();
     EXPECT_TRUE(chooser_.asked.empty());
-    window.mnMusicOn->trigger();
-    EXPECT_TRUE(window.mnMusic->isEnabled());
+    window.Menu().mnMusicOn->trigger();
+    EXPECT_TRUE(window.Menu().mnMusic->isEnabled());
 
     chooser_.answers = {QString(), QtPath(folder_ / "words.mid"), QtPath(folder_ / "picked.mid")};
     window.mnMusicClick();  // cancelled
@@ -210,10 +210,10 @@ TEST_P(StartUpTest, WithoutMusicTheGameRunsWithOneMessageAndNoErrorBox) {
 
     window.mnNewGameClick();
     window.TimerTimer();
-    window.mnMusicOn->trigger();
-    window.mnMusicOn->trigger();
+    window.Menu().mnMusicOn->trigger();
+    window.Menu().mnMusicOn->trigger();
     window.SetGameOverDialog([] {});
-    window.ShowGameOver();
+    window.Host().ShowGameOver();
     window.mnNewGameClick();
     EXPECT_TRUE(errorBoxes_.empty());
     window_.reset();

@@ -13,9 +13,11 @@
 #include <climits>
 
 #include "forms/about.h"
-#include "forms/accessibleboard.h"
+#include "forms/accessibletable.h"
+#include "forms/announcer.h"
 #include "forms/boardcursor.h"
 #include "forms/gameover.h"
+#include "forms/gamewords.h"
 #include "window_fixture.h"
 
 namespace tarvo {
@@ -123,7 +125,7 @@ TEST_F(AccessibilityTest, EveryOutcomeIsToldOnTheCursorsCell) {
     game.Board[5][3] = 5;
     game.NextBalls[0] = {5, 6, 4};
     game.NextCount = 1;
-    form.ComposeFrame(Depth::Full);
+    form.Host().ComposeFrame(Depth::Full);
 
     struct Step {
         const char* what;
@@ -134,7 +136,7 @@ TEST_F(AccessibilityTest, EveryOutcomeIsToldOnTheCursorsCell) {
     };
     const Step steps[] = {
         {"select", 2, 3, Qt::Key_Space, "selected red ball, C4"},
-        {"move", 2, 5, Qt::Key_Return, "red ball, C6. Moved. Landed: yellow F7."},
+        {"move", 2, 5, Qt::Key_Return, "red ball, C6. Moved. Landed: yellow F7. Next: "},
         {"refusal", 4, 4, Qt::Key_Space, "empty, E5. There are not sphere."},
         {"the same refusal", 4, 4, Qt::Key_Space, "empty, E5. There are not sphere."},
         {"select another", 5, 3, Qt::Key_Space, "selected purple ball, F4"},
@@ -147,13 +149,15 @@ TEST_F(AccessibilityTest, EveryOutcomeIsToldOnTheCursorsCell) {
         CursorTo(form, step.x, step.y);
         events.clear();
         Key(form, step.key);
-        EXPECT_EQ(Focused(), std::vector<QString>{step.heard});
+        // A move ends with the next balls, chosen at random.
+        ASSERT_EQ(Focused().size(), 1u);
+        EXPECT_TRUE(Focused()[0].startsWith(step.heard)) << Focused()[0].toStdString();
         ASSERT_FALSE(events.empty());
         // Ids, not addresses: a new object may take the old one's memory.
         const QAccessible::Id focused = QAccessible::uniqueId(Table(form)->focusChild());
         EXPECT_NE(focused, last) << "a new object each time";
         last = focused;
-        EXPECT_EQ(Table(form)->focusChild()->text(QAccessible::Name), step.heard);
+        EXPECT_EQ(Table(form)->focusChild()->text(QAccessible::Name), Focused()[0]);
     }
 
     // A run: the points and the new score; the announced balls landed where they were shown.
@@ -166,13 +170,13 @@ TEST_F(AccessibilityTest, EveryOutcomeIsToldOnTheCursorsCell) {
     Key(form, Qt::Key_Space);
     QString landedWords;
     for (size_t i = 0; i < landed.size(); ++i) {
-        landedWords += (i == 0                   ? ""
-                        : i + 1 == landed.size() ? " and "
-                                                 : ", ") +
-                       ColorName(landed[i].Color) + " " + CellPlace(landed[i].X, landed[i].Y);
+        landedWords += (i == 0 ? "" : ", ") + ColorName(landed[i].Color) + " " +
+                       CellPlace(landed[i].X, landed[i].Y);
     }
-    EXPECT_EQ(form.Accessible().Told(),
-              "Moved. Landed: " + landedWords + ". Line of 3 removed, 100 points, score 100.");
+    // The ball is gone from the cursor's cell, so the words say where it went.
+    EXPECT_EQ(form.Accessible().Told().section(" Next: ", 0, 0),
+              "Purple ball to C9. Landed: " + landedWords +
+                  ". Purple line of 3 removed, A9 to C9, 100 points, score 100.");
     EXPECT_EQ(Focused(), std::vector<QString>{"empty, C9. " + form.Accessible().Told()});
 
     // The summary key, the edge and a new game.
@@ -184,9 +188,11 @@ TEST_F(AccessibilityTest, EveryOutcomeIsToldOnTheCursorsCell) {
     Key(form, Qt::Key_Down);
     EXPECT_EQ(Focused(), (std::vector<QString>{"empty, C9. Edge", "empty, C9. Edge"}));
     Key(form, Qt::Key_N, Qt::ControlModifier);
-    EXPECT_EQ(form.Accessible().Told(), "New game started.");
+    EXPECT_TRUE(form.Accessible().Told().startsWith("New game started. Balls: "));
     EXPECT_EQ(Focused().back(), CellName(form, 2, 8));
-    EXPECT_TRUE(CellName(form, 2, 8).endsWith("C9. New game started."));
+    // Told before the cell's own name: it is not about the cell.
+    EXPECT_TRUE(CellName(form, 2, 8).startsWith(form.Accessible().Told() + " "));
+    EXPECT_TRUE(CellName(form, 2, 8).endsWith(", C9"));
 
     // Moving on leaves the words behind.
     Key(form, Qt::Key_Up);
@@ -203,13 +209,14 @@ TEST_F(AccessibilityTest, WithNoCursorTheBoardItselfTellsAndSummarises) {
     game.NextCount = 2;
     game.Score = 1200;
     game.RunsRemoved = 12;
-    EXPECT_EQ(GameSummary(game), "Score 1200, lines 12. Next: red A1 and pearl I9.");
+    EXPECT_EQ(GameSummary(game), "Score 1200, lines 12. Next: red A1, pearl I9.");
     events.clear();
     QTest::mouseClick(form.Client(), Qt::LeftButton, {}, CellCenter(4, 4));
     EXPECT_TRUE(HeardEvent(QAccessible::NameChanged, "Board. There are not sphere."));
     EXPECT_EQ(Table(form)->text(QAccessible::Name), "Board");
     EXPECT_EQ(Table(form)->text(QAccessible::Description),
-              "9 by 9 cells. S tells the score and the next balls.");
+              "9 by 9 cells. B tells the board, S the score and the next balls, R the row, C the "
+              "column.");
     Key(form, Qt::Key_Left);  // shows the cursor
     EXPECT_EQ(Table(form)->text(QAccessible::Name), "Board");
 }
@@ -220,7 +227,7 @@ TEST_F(AccessibilityTest, ChangesAreToldFromTheGameEvenWhenNothingIsPainted) {
     events.clear();
     form.GameState().Board[0][0] = 1;
     form.GameState().Score = 700;
-    form.ComposeFrame(Depth::Full);
+    form.Host().ComposeFrame(Depth::Full);
     EXPECT_TRUE(HeardEvent(QAccessible::NameChanged, "red ball, A1"));
     EXPECT_TRUE(HeardEvent(QAccessible::NameChanged, "Score 700"));
 }
@@ -267,8 +274,8 @@ TEST_F(AccessibilityTest, MenuActionsDoNothingWhileAModalDialogIsUp) {
         ASSERT_NE(item->actionInterface(), nullptr);
         item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     };
-    QAccessibleInterface* file = QAccessible::queryAccessibleInterface(form.mnuFile);
-    QAccessibleInterface* options = QAccessible::queryAccessibleInterface(form.mnuOption);
+    QAccessibleInterface* file = QAccessible::queryAccessibleInterface(form.Menu().mnuFile);
+    QAccessibleInterface* options = QAccessible::queryAccessibleInterface(form.Menu().mnuOption);
     QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(form.menuBar());
     int pressed = 0;
     form.SetGameOverDialog([&] {
@@ -290,14 +297,14 @@ TEST_F(AccessibilityTest, MenuActionsDoNothingWhileAModalDialogIsUp) {
         dialog.exec();
     });
     const int aboutBefore = aboutShown;
-    form.ShowGameOver();
+    form.Host().ShowGameOver();
     EXPECT_EQ(pressed, 9);
     EXPECT_EQ(aboutShown, aboutBefore);
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(chooser.asked, 0);
     EXPECT_EQ(form.GameState().Board[4][4], 2) << "no new game";
-    EXPECT_TRUE(form.mnMusicOn->isChecked());
-    EXPECT_TRUE(form.mnSoundOn->isChecked());
+    EXPECT_TRUE(form.Menu().mnMusicOn->isChecked());
+    EXPECT_TRUE(form.Menu().mnSoundOn->isChecked());
     EXPECT_TRUE(form.Audio().SoundOn());
     EXPECT_EQ(form.StatusText(), status) << "no records message";
 
@@ -312,7 +319,8 @@ TEST_F(AccessibilityTest, BoardIsATableOfNineByNineCellsFoundFromTheWindow) {
     TfrmMain& form = Active();
     QAccessibleInterface* table = Table(form);
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->role(), QAccessible::Table);
+    // Not a table by role, which a screen reader would read row by row.
+    EXPECT_EQ(table->role(), QAccessible::Grouping);
     EXPECT_EQ(table->text(QAccessible::Name), "Board");
     EXPECT_FALSE(table->text(QAccessible::Description).isEmpty());
     ASSERT_NE(table->tableInterface(), nullptr);
@@ -383,7 +391,7 @@ TEST_F(AccessibilityTest, CellsSayWhatTheFrameShowsAndTellOfChanges) {
     game.Board[7][0] = 9;
     game.NextBalls[0] = {5, 6, 4};
     game.NextCount = 1;
-    form.ComposeFrame(Depth::Full);
+    form.Host().ComposeFrame(Depth::Full);
     events.clear();
     QTest::mouseClick(form.Client(), Qt::LeftButton, {}, CellCenter(2, 3));
     EXPECT_EQ(CellName(form, 2, 3), "selected red ball, C4");
@@ -410,7 +418,7 @@ TEST_F(AccessibilityTest, CellsSayWhatTheFrameShowsAndTellOfChanges) {
 TEST_F(AccessibilityTest, FocusFollowsTheCursorFromCellToCell) {
     TfrmMain& form = Active();
     form.GameState().Board[4][4] = 2;
-    form.ComposeFrame(Depth::Full);
+    form.Host().ComposeFrame(Depth::Full);
     QAccessibleInterface* table = Table(form);
     EXPECT_EQ(table->focusChild(), nullptr);  // no cursor yet
 
@@ -441,7 +449,7 @@ TEST_F(AccessibilityTest, CountersAreNamedAndHeardAsTheyChangeAndTheStatusBarByI
         QAccessible::queryAccessibleInterface(form.Accessible().LinesCounter());
     game.Score = 1200;
     game.RunsRemoved = 12;
-    form.ComposeFrame(Depth::Full);
+    form.Host().ComposeFrame(Depth::Full);
     EXPECT_EQ(score->text(QAccessible::Name), "Score 1200");
     EXPECT_EQ(lines->text(QAccessible::Name), "Lines 12");
     EXPECT_TRUE(HeardEvent(QAccessible::NameChanged, "Score 1200"));
@@ -451,12 +459,12 @@ TEST_F(AccessibilityTest, CountersAreNamedAndHeardAsTheyChangeAndTheStatusBarByI
 
     EXPECT_TRUE(HeardEvent(QAccessible::NameChanged, "Lines 12"));
     events.clear();
-    form.ComposeFrame(Depth::Full);
+    form.Host().ComposeFrame(Depth::Full);
     EXPECT_FALSE(HeardEvent(QAccessible::NameChanged, "Score 1200")) << "told once";
 
     // Qt itself tells of the status bar's new name.
     QTest::mouseClick(form.Client(), Qt::RightButton, {}, CellCenter(0, 0));
-    QAccessibleInterface* status = QAccessible::queryAccessibleInterface(form.StatusBar);
+    QAccessibleInterface* status = QAccessible::queryAccessibleInterface(form.Status());
     EXPECT_EQ(status->text(QAccessible::Name), "Not selected sphere.");
 }
 
@@ -486,19 +494,20 @@ TEST_F(AccessibilityTest, MenusHaveMnemonicsAndTheStandardShortcutsThatWork) {
         QKeySequence shortcut;
     };
     for (const Item& item :
-         {Item{form.mnuFile->menuAction(), 'F', {}}, Item{form.mnuOption->menuAction(), 'O', {}},
-          Item{form.mnAbout, 'A', {}}, Item{form.mnNewGame, 'N', QKeySequence("Ctrl+N")},
-          Item{form.mnSave, 'S', QKeySequence("Ctrl+S")},
-          Item{form.mnLoad, 'L', QKeySequence("Ctrl+O")},
-          Item{form.mnExit, 'x', QKeySequence("Ctrl+Q")}, Item{form.mnRecord, 'R', {}},
-          Item{form.mnMusic, 'M', {}}, Item{form.mnMusicOn, 'o', {}},
-          Item{form.mnSoundOn, 'S', {}}}) {
+         {Item{form.Menu().mnuFile->menuAction(), 'F', {}},
+          Item{form.Menu().mnuOption->menuAction(), 'O', {}}, Item{form.Menu().mnAbout, 'A', {}},
+          Item{form.Menu().mnNewGame, 'N', QKeySequence("Ctrl+N")},
+          Item{form.Menu().mnSave, 'S', QKeySequence("Ctrl+S")},
+          Item{form.Menu().mnLoad, 'L', QKeySequence("Ctrl+O")},
+          Item{form.Menu().mnExit, 'x', QKeySequence("Ctrl+Q")},
+          Item{form.Menu().mnRecord, 'R', {}}, Item{form.Menu().mnMusic, 'M', {}},
+          Item{form.Menu().mnMusicOn, 'o', {}}, Item{form.Menu().mnSoundOn, 'S', {}}}) {
         const QString text = item.action->text();
         EXPECT_TRUE(text.contains(QString('&') + item.mnemonic)) << text.toStdString();
         EXPECT_EQ(item.action->shortcut(), item.shortcut) << text.toStdString();
     }
     // A screen reader hears the captions without the marks.
-    QAccessibleInterface* file = QAccessible::queryAccessibleInterface(form.mnuFile);
+    QAccessibleInterface* file = QAccessible::queryAccessibleInterface(form.Menu().mnuFile);
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(file->child(0)->text(QAccessible::Name), "New game");
     EXPECT_EQ(file->child(3)->text(QAccessible::Name), "Exit");
@@ -508,9 +517,9 @@ TEST_F(AccessibilityTest, MenusHaveMnemonicsAndTheStandardShortcutsThatWork) {
     QTest::keyClick(&form.Cursor(), Qt::Key_A, Qt::AltModifier);
     EXPECT_EQ(aboutShown, aboutBefore + 1);
     QTest::keyClick(&form.Cursor(), Qt::Key_F10);
-    EXPECT_EQ(form.menuBar()->activeAction(), form.mnuFile->menuAction());
-    EXPECT_TRUE(form.mnuFile->isVisible());
-    form.mnuFile->close();
+    EXPECT_EQ(form.menuBar()->activeAction(), form.Menu().mnuFile->menuAction());
+    EXPECT_TRUE(form.Menu().mnuFile->isVisible());
+    form.Menu().mnuFile->close();
     form.GameState().ClearBoard();
     QTest::keyClick(&form.Cursor(), Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(form.StatusText(), "New game started.");
@@ -525,18 +534,18 @@ TEST_F(AccessibilityTest, EnterOnAboutReachedFromTheMenusOpensIt) {
     TfrmMain& form = Active();
     Game& game = form.GameState();
     game.Board[4][4] = 2;
-    form.ComposeFrame(Depth::Full);
+    form.Host().ComposeFrame(Depth::Full);
     CursorTo(form, 4, 4);
     Key(form, Qt::Key_Space);
     ASSERT_TRUE(game.Selected);
     CursorTo(form, 6, 6);
 
     Key(form, Qt::Key_F10);
-    ASSERT_TRUE(form.mnuFile->isVisible());
+    ASSERT_TRUE(form.Menu().mnuFile->isVisible());
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
-    ASSERT_TRUE(form.mnuOption->isVisible());
+    ASSERT_TRUE(form.Menu().mnuOption->isVisible());
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
-    EXPECT_EQ(form.menuBar()->activeAction(), form.mnAbout);
+    EXPECT_EQ(form.menuBar()->activeAction(), form.Menu().mnAbout);
     ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
     const int before = aboutShown;
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -548,10 +557,10 @@ TEST_F(AccessibilityTest, EnterOnAboutReachedFromTheMenusOpensIt) {
     // Left back to a menu opens it; Escape there and on the bar leaves the board's keys to it.
     Key(form, Qt::Key_F10);
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Left);
-    ASSERT_EQ(form.menuBar()->activeAction(), form.mnAbout);
+    ASSERT_EQ(form.menuBar()->activeAction(), form.Menu().mnAbout);
     Key(form, Qt::Key_Left);
-    EXPECT_TRUE(form.mnuOption->isVisible());
-    form.mnuOption->close();
+    EXPECT_TRUE(form.Menu().mnuOption->isVisible());
+    form.Menu().mnuOption->close();
     form.menuBar()->setActiveAction(nullptr);
     Key(form, Qt::Key_Return);
     EXPECT_EQ(game.Board[6][6], 2) << "the board has its keys back";

@@ -30,13 +30,16 @@ COLS = ROWS = 9
 BALLS_PER_TURN = 3
 # Generous: the machine running the tests may be busy.
 TIMEOUT = 60.0
-# A cell's name: what it shows, its place ("D5"), then for a moment what a turn did.
-CELL_NAME = re.compile(r"^(.*?), ([A-I][1-9])(?:\. (.*))?$")
+# A cell's name: what it shows, its place ("D5"), then for a moment what a turn did; or, for a
+# moment, words that are not about the cell (a new game, a load) and then what it shows.
+CONTENT = r"((?:selected |announced )?[a-z]+ ball|(?:selected )?empty), ([A-I][1-9])"
+CELL_NAME = re.compile(r"^" + CONTENT + r"(?:\. (.*))?$")
+TOLD_FIRST = re.compile(r"^.*\. " + CONTENT + r"$")
 
 
 def content(name):
     """What a cell shows, from its name."""
-    match = CELL_NAME.match(name)
+    match = CELL_NAME.match(name) or TOLD_FIRST.match(name)
     check(match is not None, f"a cell is named {name!r}")
     return match.group(1)
 
@@ -117,16 +120,19 @@ class Screen:
             if predicate(node):
                 return node
             # The board's cells are leaves: no need to walk into them.
-            if node.getRole() != self.at.ROLE_TABLE:
+            if not self.is_board(node):
                 stack.extend(node.getChildAtIndex(i) for i in range(node.childCount))
         return None
 
     def named(self, role, name):
         return self.find(lambda n: n.getRole() == role and n.name == name)
 
+    def is_board(self, node):
+        # By the table of cells it offers: for a moment its name also says what a turn did.
+        return "Table" in self.at.listInterfaces(node)
+
     def board(self):
-        # By role: for a moment the board's name also says what a turn did.
-        return self.find(lambda n: n.getRole() == self.at.ROLE_TABLE)
+        return self.find(self.is_board)
 
     def cells(self):
         """What the cells show as [x][y], read through the table interface: row Y, column X."""
@@ -157,7 +163,7 @@ class Screen:
         if node.description:
             line += f" ({node.description})"
         out.append(line)
-        if node.getRole() == self.at.ROLE_TABLE:
+        if self.is_board(node):
             cells = self.cells()
             out.append(f"{'  ' * (depth + 1)}{node.childCount} cells, row by row:")
             for y in range(ROWS):
@@ -254,8 +260,8 @@ def run(args):
             if args.screenshots:
                 tool("import", "-window", window, os.path.join(args.screenshots, name))
 
-        # The first arrow shows the cursor on the centre cell, which takes the focus.
-        keys("Right")
+        # With a screen reader listening the first deal is told on the centre cell: the cursor
+        # shows there, and the cell has the focus before any key.
         poll("the focus on the centre cell", lambda: screen.focused_cell() == (4, 4))
         cursor = [4, 4]
 

@@ -42,22 +42,31 @@ std::string EffectEntry(int id) {
     return "effect " + std::to_string(id);
 }
 
+// Writes down the effects and full frames the game asks for, in order.
+struct OutwardLog : Outward {
+    std::vector<std::string> entries;
+
+    void ShowStatus(const std::string&) override {}
+    void PlayEffect(int id) override { entries.push_back(EffectEntry(id)); }
+    void ComposeFrame(Depth depth) override {
+        if (depth == Depth::Full && (entries.empty() || entries.back() != "full frame")) {
+            entries.push_back("full frame");
+        }
+    }
+    void RestartMusic() override {}
+    void ShowGameOver() override {}
+};
+
 // The main window with its outward requests written down in order.
 class LoggedMain : public TfrmMain {
-public:
-    using TfrmMain::TfrmMain;
-    std::vector<std::string> log;
+    OutwardLog outward_;
 
-    void PlayEffect(int id) override {
-        log.push_back(EffectEntry(id));
-        TfrmMain::PlayEffect(id);
+public:
+    LoggedMain(const QDir& assetDir, Waiter* waiter) : TfrmMain(assetDir, waiter) {
+        Host().SetObserver(&outward_);
     }
-    void ComposeFrame(Depth depth) override {
-        if (depth == Depth::Full && (log.empty() || log.back() != "full frame")) {
-            log.push_back("full frame");
-        }
-        TfrmMain::ComposeFrame(depth);
-    }
+    ~LoggedMain() override { Host().SetObserver(nullptr); }
+    std::vector<std::string>& log = outward_.entries;
 };
 
 int BallsOnBoard(const Game& game) {
@@ -100,7 +109,7 @@ private:
             return;
         }
         const Game& game = main_.GameState();
-        seen.push_back({dialog, dialog->metaObject()->className(), main_.Timer->isActive(),
+        seen.push_back({dialog, dialog->metaObject()->className(), main_.StatusTimer()->isActive(),
                         main_.isVisible(), BallsOnBoard(game), game.Score, game.RunsRemoved,
                         main_.log.size()});
         main_.log.push_back(std::string("dialog ") + dialog->metaObject()->className());
@@ -190,8 +199,8 @@ TEST_F(DialogsInMainWindow, TheMenuCommandShowsAFreshAboutDialogEachTime) {
     ASSERT_TRUE(main_->FormActivate());
     main_->log.clear();
 
-    main_->mnAbout->trigger();
-    main_->mnAbout->trigger();
+    main_->Menu().mnAbout->trigger();
+    main_->Menu().mnAbout->trigger();
 
     ASSERT_EQ(closer.seen.size(), 3u);
     for (const auto& s : closer.seen) {
@@ -233,7 +242,7 @@ TEST_F(DialogsInMainWindow, AGamePlayedToItsEndShowsGameOverThenDealsANewGame) {
     ASSERT_GE(after.size(), expected.size());
     EXPECT_EQ(std::vector<std::string>(after.begin(), after.begin() + 3), expected);
 
-    EXPECT_TRUE(main_->Timer->isActive());
+    EXPECT_TRUE(main_->StatusTimer()->isActive());
     EXPECT_EQ(BallsOnBoard(main_->GameState()), BallsPerTurn);
     EXPECT_EQ(main_->GameState().Score, 0u);
 }

@@ -61,10 +61,10 @@ protected:
         fastWaiter.waits.clear();
         TfrmMain& form = Active();
         arrange(form.GameState());
-        form.ComposeFrame(Depth::Full);
+        form.Host().ComposeFrame(Depth::Full);
         Outcome out;
         const QMetaObject::Connection messages =
-            QObject::connect(form.StatusBar, &QStatusBar::messageChanged,
+            QObject::connect(form.Status(), &QStatusBar::messageChanged,
                              [&out](const QString& text) { out.messages.push_back(text); });
         bool enter = false;
         for (const Action& a : actions) {
@@ -263,7 +263,7 @@ TEST_F(KeyboardTest, AHeldKeyPressesOnceHoweverItsRepeatsArrive) {
         TfrmMain& form = Active();
         Game& game = form.GameState();
         std::vector<QString> messages;
-        QObject::connect(form.StatusBar, &QStatusBar::messageChanged,
+        QObject::connect(form.Status(), &QStatusBar::messageChanged,
                          [&messages](const QString& text) {
                              if (!text.isEmpty()) {
                                  messages.push_back(text);
@@ -331,7 +331,7 @@ TEST_F(KeyboardTest, MouseOnlyPlayShowsTheComposedFrameAndTheCursorOnlyItsCell) 
     game.Board[3][6] = 2;
     game.NextBalls[0] = {6, 6, 2};
     game.NextCount = 1;
-    form.ComposeFrame(Depth::Full);
+    form.Host().ComposeFrame(Depth::Full);
     for (const Action& a : {Action{1, 1}, Action{3, 6}, Action{3, 1}, Action{4, 4},
                             Action{0, 0, Qt::RightButton}, Action{3, 1}, Action{3, 1}}) {
         QTest::mouseClick(form.Client(), a.button, {}, CellCenter(a.x, a.y));
@@ -344,7 +344,7 @@ TEST_F(KeyboardTest, MouseOnlyPlayShowsTheComposedFrameAndTheCursorOnlyItsCell) 
     game.Selected = true;
     game.SelX = 3;
     game.SelY = 1;
-    form.ComposeFrame(Depth::Full);
+    form.Host().ComposeFrame(Depth::Full);
     const QImage before = Shown(form);
     for (const auto& [key, x, y] : {std::tuple{Qt::Key_Up, 3, 1},
                                     {Qt::Key_Up, 3, 0},

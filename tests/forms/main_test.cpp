@@ -32,18 +32,18 @@ TEST_F(WindowTest, WindowHasItsFixedClientAreaStatusBarAndTimer) {
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
     EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(form.windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_EQ(form.StatusBar->parentWidget(), form.Client());
-    EXPECT_EQ(form.StatusBar->geometry(), QRect(0, StatusBarTop, ClientWidth, StatusBarHeight));
-    EXPECT_FALSE(form.StatusBar->isSizeGripEnabled());
-    EXPECT_EQ(form.Timer->interval(), StatusTimeoutMs);
-    EXPECT_TRUE(form.Timer->isActive());
+    EXPECT_EQ(form.Status()->parentWidget(), form.Client());
+    EXPECT_EQ(form.Status()->geometry(), QRect(0, StatusBarTop, ClientWidth, StatusBarHeight));
+    EXPECT_FALSE(form.Status()->isSizeGripEnabled());
+    EXPECT_EQ(form.StatusTimer()->interval(), StatusTimeoutMs);
+    EXPECT_TRUE(form.StatusTimer()->isActive());
     EXPECT_EQ(form.AssetDir(), QDir(dir.path()));
 }
 
 TEST_F(WindowTest, StatusBarIsDarkLikeTheBoardWithTextThatReads) {
     TfrmMain& form = Started();
-    form.ShowStatus("Sorry.In this version this not avialable.");
-    const QImage bar = form.StatusBar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    form.Host().ShowStatus("Sorry.In this version this not avialable.");
+    const QImage bar = form.Status()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     // The ground is the colour at the bar's far end, past the text.
     const QColor ground = bar.pixelColor(bar.width() - 2, bar.height() / 2);
     QColor ink = ground;
@@ -56,7 +56,7 @@ TEST_F(WindowTest, StatusBarIsDarkLikeTheBoardWithTextThatReads) {
     }
     EXPECT_LT(RelativeLuminance(ground), 0.05) << ground.name().toStdString();
     EXPECT_GE(ContrastRatio(ink, ground), 7.0) << ink.name().toStdString();
-    EXPECT_GE(form.StatusBar->font().pixelSize(), 12);
+    EXPECT_GE(form.Status()->font().pixelSize(), 12);
 }
 
 TEST_F(WindowTest, TheCountersSayWhatTheyCount) {
@@ -84,30 +84,30 @@ TEST_F(WindowTest, MenuHasEveryCommandInOrderWithItsCheckMarks) {
     TfrmMain& form = Started();
     const QList<QAction*> bar = form.menuBar()->actions();
     ASSERT_EQ(bar.size(), 3);
-    EXPECT_EQ(bar[0]->menu(), form.mnuFile);
-    EXPECT_EQ(bar[1]->menu(), form.mnuOption);
-    EXPECT_EQ(bar[2], form.mnAbout);
-    EXPECT_EQ(form.mnAbout->menu(), nullptr);
+    EXPECT_EQ(bar[0]->menu(), form.Menu().mnuFile);
+    EXPECT_EQ(bar[1]->menu(), form.Menu().mnuOption);
+    EXPECT_EQ(bar[2], form.Menu().mnAbout);
+    EXPECT_EQ(form.Menu().mnAbout->menu(), nullptr);
 
     struct Item {
         QAction* action;
         const char* caption;
         bool checkable;
     };
-    const std::vector<std::vector<Item>> menus = {{{form.mnNewGame, "New game", false},
-                                                   {form.mnSave, "Save game", false},
-                                                   {form.mnLoad, "Load game", false},
-                                                   {form.mnExit, "Exit", false}},
-                                                  {{form.mnRecord, "Recordes", false},
-                                                   {form.mnMusic, "Music...", false},
-                                                   {form.mnMusicOn, "Music on", true},
-                                                   {form.mnSoundOn, "Sound on", true}}};
-    const QMenu* owners[] = {form.mnuFile, form.mnuOption};
+    const std::vector<std::vector<Item>> menus = {{{form.Menu().mnNewGame, "New game", false},
+                                                   {form.Menu().mnSave, "Save game", false},
+                                                   {form.Menu().mnLoad, "Load game", false},
+                                                   {form.Menu().mnExit, "Exit", false}},
+                                                  {{form.Menu().mnRecord, "Recordes", false},
+                                                   {form.Menu().mnMusic, "Music...", false},
+                                                   {form.Menu().mnMusicOn, "Music on", true},
+                                                   {form.Menu().mnSoundOn, "Sound on", true}}};
+    const QMenu* owners[] = {form.Menu().mnuFile, form.Menu().mnuOption};
     // The captions as the player reads them: '&' only marks the mnemonic's letter.
     const auto caption = [](QString text) { return text.remove('&'); };
-    EXPECT_EQ(caption(form.mnuFile->title()), "File");
-    EXPECT_EQ(caption(form.mnuOption->title()), "Options");
-    EXPECT_EQ(caption(form.mnAbout->text()), "About");
+    EXPECT_EQ(caption(form.Menu().mnuFile->title()), "File");
+    EXPECT_EQ(caption(form.Menu().mnuOption->title()), "Options");
+    EXPECT_EQ(caption(form.Menu().mnAbout->text()), "About");
     for (size_t m = 0; m < menus.size(); ++m) {
         const QList<QAction*> actions = owners[m]->actions();
         ASSERT_EQ(static_cast<size_t>(actions.size()), menus[m].size());
@@ -154,10 +154,10 @@ TEST_F(WindowTest, MessagesShowInTheStatusBarUntilTheTimerTicks) {
     TfrmMain& form = Started();
     Press(form, 3, 3);
     EXPECT_EQ(form.StatusText(), "There are not sphere.");
-    form.Timer->stop();
-    form.ShowStatus("Here already occupy.");
+    form.StatusTimer()->stop();
+    form.Host().ShowStatus("Here already occupy.");
     EXPECT_EQ(form.StatusText(), "Here already occupy.");
-    EXPECT_TRUE(form.Timer->isActive());
+    EXPECT_TRUE(form.StatusTimer()->isActive());
     form.TimerTimer();
     EXPECT_EQ(form.StatusText(), "");
 }
@@ -202,10 +202,10 @@ TEST_F(WindowTest, PressesOnTheStatusBarNeverReachTheGame) {
     Game& game = form.GameState();
     game.Board[4][8] = 2;
     Press(form, 4, 8);
-    form.ShowStatus("Keep me");
+    form.Host().ShowStatus("Keep me");
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
-        QTest::mouseClick(form.StatusBar, button, {}, QPoint(100, 10));
-        QTest::mouseDClick(form.StatusBar, button, {}, QPoint(100, 10));
+        QTest::mouseClick(form.Status(), button, {}, QPoint(100, 10));
+        QTest::mouseDClick(form.Status(), button, {}, QPoint(100, 10));
     }
     EXPECT_EQ(form.StatusText(), "Keep me");
     EXPECT_TRUE(game.Selected);
@@ -295,12 +295,12 @@ TEST_F(WindowTest, GameOverStopsTheTimerWhileTheDialogIsUpThenRepaints) {
     TfrmMain& form = Started();
     bool timerDuringDialog = true;
     form.SetGameOverDialog([&] {
-        timerDuringDialog = form.Timer->isActive();
+        timerDuringDialog = form.StatusTimer()->isActive();
         form.GameState().Board[4][4] = 6;
     });
-    form.ShowGameOver();
+    form.Host().ShowGameOver();
     EXPECT_FALSE(timerDuringDialog);
-    EXPECT_TRUE(form.Timer->isActive());
+    EXPECT_TRUE(form.StatusTimer()->isActive());
     EXPECT_EQ(CellPixel(4, 4), FixtureBall(6));
 }
 

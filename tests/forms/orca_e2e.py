@@ -2,15 +2,17 @@
 """The real game played with keys alone under the real screen reader, Orca.
 
 Starts its own X server with a window manager, accessibility bus, speech dispatcher (speaking into
-ALSA's null device) and Orca with a debug file, then plays: a select and a move, a refusal, the
-summary key, Ctrl+N, a load from a file through the file chooser, a move that removes a line, and a
-Game Over from a saved game one move from the end. Each step checks the words Orca spoke, read from
-the "SPEECH OUTPUT:" lines of its debug file.
+ALSA's null device) and an Orca of its own with a debug file, run apart from any other Orca of the
+user (orca_alone.py), then plays: a load straight after the About box, the summary and board keys,
+Up and Down, the row and column keys, a move that removes a line, a refusal, Ctrl+N with a ball
+selected, a select and a move, a save, a move that removes two lines at once, and a Game Over from
+a saved game one move from the end. Each step checks the words Orca spoke, read
+from the "SPEECH OUTPUT:" lines of its debug file.
 
     orca_e2e.py GAME [--log FILE] [--lsan-suppressions FILE]
 
 --log keeps Orca's debug file. Exits 77 (skipped) when Orca, the speech dispatcher, openbox or the
-accessibility packages are not installed, 1 on a failed check.
+accessibility packages are not installed or Orca cannot be run apart, 1 on a failed check.
 """
 
 import argparse
@@ -25,6 +27,7 @@ import tempfile
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import atspi_e2e as common  # noqa: E402
 from atspi_e2e import COLS, ROWS, TIMEOUT, Failure, check, poll, tool  # noqa: E402
+from e2e import SKIP  # noqa: E402
 
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{'established'")
 
@@ -65,6 +68,15 @@ def line_game(path):
     saved_game(path, board, [(8, 0, 1), (8, 2, 2), (6, 0, 3)], 0, 0)
 
 
+def two_lines_game(path):
+    """Purple at A9 and B9 and down column C from C6 to C8, a third at F4: F4 to C9 removes a
+    line of three along row 9 and a line of four down column C at once."""
+    board = [[0] * ROWS for _ in range(COLS)]
+    for x, y in ((0, 8), (1, 8), (2, 5), (2, 6), (2, 7), (5, 3)):
+        board[x][y] = 5
+    saved_game(path, board, [(8, 0, 1), (8, 2, 2), (6, 0, 3)], 0, 0)
+
+
 def last_move_game(path):
     """A full board but for six cells: D3 to A1 is the last move, after which the game is over."""
     board = [[pattern(x, y) for y in range(ROWS)] for x in range(COLS)]
@@ -77,19 +89,16 @@ def last_move_game(path):
 
 
 class Orca:
-    """What Orca speaks: the speech dispatcher's transcript as it comes, and the "SPEECH OUTPUT:"
-    lines of Orca's debug file, which is written in blocks and so is read once Orca has ended."""
+    """What Orca speaks: the "SPEECH OUTPUT:" lines of its debug file, written line by line."""
 
-    def __init__(self, transcript, log_path):
-        self.transcript = transcript
+    def __init__(self, log_path):
         self.log_path = log_path
         self.heard = 0
-        self.expected = []
 
     def lines(self):
         try:
-            with open(self.transcript, encoding="utf-8", errors="replace") as f:
-                return [line.rstrip("\n") for line in f]
+            with open(self.log_path, encoding="utf-8", errors="replace") as f:
+                return [m.group(1) for m in map(SPEECH.search, f) if m]
         except FileNotFoundError:
             return []
 
@@ -97,9 +106,8 @@ class Orca:
         self.heard = len(self.lines())
 
     def wait_for(self, what, *phrases):
-        """Waits until Orca has spoken, since the mark, a line holding each phrase in turn."""
+        """Waits until Orca has spoken, since the mark, each phrase in turn."""
         def spoken():
-            # The dispatcher speaks sentence by sentence: the lines are read as one text.
             said = " ".join(line.strip() for line in self.lines()[self.heard:])
             at = 0
             for phrase in phrases:
@@ -113,28 +121,26 @@ class Orca:
             raise Failure(f"Orca did not say {phrases!r} for {what}; it said: "
                           f"{self.lines()[self.heard:]!r}")
         print(f"{what}: " + " | ".join(repr(line) for line in self.lines()[self.heard:]))
-        self.expected.append((what, phrases))
         self.mark()
 
-    def check_log(self):
-        """Every phrase heard is in Orca's own log too, in the same order."""
-        with open(self.log_path, encoding="utf-8", errors="replace") as f:
-            said = [m.group(1) for m in map(SPEECH.search, f) if m]
-        text = " ".join(said)
-        at = 0
-        for what, phrases in self.expected:
-            for phrase in phrases:
-                at = text.find(phrase, at)
-                check(at >= 0, f"Orca's log has no {phrase!r} for {what}")
-        print("\n".join("SPEECH OUTPUT: " + line for line in said))
 
+class Session:
+    """The game under an Orca of its own, on an X server, window manager, accessibility bus and
+    speech dispatcher of their own, in a home of their own: what the test and the measurement
+    of what a player hears play on."""
 
-def run(args):
-    home = tempfile.mkdtemp()
-    processes = []
-    game = None
-    try:
-        # Everything Orca and the speech dispatcher keep goes into a home of the test's own.
+    def __init__(self):
+        self.home = tempfile.mkdtemp()
+        self.processes = []
+        self.game = None
+        self.game_log = None
+        self.orca = None
+        self.screen = None
+
+    def start(self, log_path=None):
+        """Starts all but the game; False when Orca cannot be run apart from the user's own."""
+        home = self.home
+        # Everything Orca and the speech dispatcher keep goes into the session's home.
         os.environ.update({"HOME": home, "XDG_CONFIG_HOME": os.path.join(home, ".config"),
                            "XDG_DATA_HOME": os.path.join(home, ".local/share"),
                            "XDG_RUNTIME_DIR": os.path.join(home, "run")})
@@ -142,7 +148,7 @@ def run(args):
         speechd = os.path.join(os.environ["XDG_CONFIG_HOME"], "speech-dispatcher")
         os.makedirs(speechd)
         # No sound card, and no voice needed: a generic module writes each text down as it is
-        # spoken, which paces the test. Orca's own log is written in blocks, and read at the end.
+        # spoken, at the pace of speech.
         spoken = os.path.join(home, "spoken.txt")
         with open(os.path.join(speechd, "speechd.conf"), "w") as f:
             f.write('AudioOutputMethod "alsa"\nAudioALSADevice "null"\n'
@@ -153,49 +159,120 @@ def run(args):
             f.write('AddVoice "en" "MALE1" "en"\n')
 
         xvfb, display = common.start_xvfb()
-        processes.append(xvfb)
+        self.processes.append(xvfb)
         os.environ["DISPLAY"] = display
         # Without a window manager the focus does not come back to the window after a dialog.
-        processes.append(subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL,
-                                          stderr=subprocess.DEVNULL))
-        processes.append(common.start_accessibility_bus())
+        self.processes.append(subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL,
+                                               stderr=subprocess.DEVNULL))
+        self.processes.append(common.start_accessibility_bus())
+
+        log_path = log_path or os.path.join(home, "orca.log")
+        # A log kept from an earlier run would be read as this Orca's words.
+        if os.path.exists(log_path):
+            os.remove(log_path)
+        self.orca = Orca(log_path)
+        output = os.path.join(home, "orca.out")
+        alone = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_alone.py")
+        with open(output, "w") as out:
+            process = subprocess.Popen([sys.executable, "-u", alone, shutil.which("orca"),
+                                        f"--debug-file={log_path}"],
+                                       stdout=out, stderr=subprocess.STDOUT)
+        self.processes.append(process)
+        try:
+            self.orca.wait_for("Orca starting", "Screen reader on")
+        except Failure:
+            if process.poll() == SKIP:
+                with open(output) as f:
+                    print(f.read().strip())
+                return False
+            raise
+        return True
+
+    def start_game(self, game, lsan_suppressions=None):
         import pyatspi
-
-        log_path = args.log or os.path.join(home, "orca.log")
-        orca = Orca(spoken, log_path)
-        orca_process = subprocess.Popen(["orca", "--replace", f"--debug-file={log_path}"],
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        processes.append(orca_process)
-        orca.wait_for("Orca starting", "Screen reader on")
-
-        line_file = os.path.join(home, "line.tvo")
-        end_file = os.path.join(home, "end.tvo")
-        line_game(line_file)
-        last_move_game(end_file)
 
         env = dict(os.environ)
         env.update({"QT_QPA_PLATFORM": "xcb", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
         env.setdefault("SDL_AUDIODRIVER", "dummy")
-        if args.lsan_suppressions:
-            env["LSAN_OPTIONS"] = f"suppressions={args.lsan_suppressions}:print_suppressions=0"
-        log = open(os.path.join(home, "game.log"), "w+b")
-        game = subprocess.Popen([os.path.abspath(args.game)], env=env, cwd=home, stdout=log,
-                                stderr=subprocess.STDOUT)
-        screen = common.Screen(pyatspi, game.pid)
+        if lsan_suppressions:
+            env["LSAN_OPTIONS"] = f"suppressions={lsan_suppressions}:print_suppressions=0"
+        self.game_log = open(os.path.join(self.home, "game.log"), "w+b")
+        self.game = subprocess.Popen([os.path.abspath(game)], env=env, cwd=self.home,
+                                     stdout=self.game_log, stderr=subprocess.STDOUT)
+        self.screen = common.Screen(pyatspi, self.game.pid)
+        return self.screen
+
+    @staticmethod
+    def keys(*names):
+        tool("xdotool", "key", "--delay", "150", *names)
+
+    def quit_game(self):
+        """Ctrl+Q ends the game, with status 0."""
+        self.keys("ctrl+q")
+        try:
+            code = self.game.wait(TIMEOUT)
+        except subprocess.TimeoutExpired:
+            raise Failure("Ctrl+Q did not end the game")
+        self.game_log.seek(0)
+        check(code == 0, f"the game ended with status {code}: "
+                         f"{self.game_log.read().decode(errors='replace')[-3000:]}")
+
+    def stop(self):
+        common.stop(self.game, self.processes)
+        # The speech dispatcher was started by Orca, on our bus; it ends with the session.
+        shutil.rmtree(self.home, ignore_errors=True)
+
+
+def run(args):
+    session = Session()
+    try:
+        if not session.start(args.log):
+            return SKIP
+        home = session.home
+        orca = session.orca
+        keys = session.keys
+        line_file = os.path.join(home, "line.tvo")
+        end_file = os.path.join(home, "end.tvo")
+        two_lines_file = os.path.join(home, "two.tvo")
+        line_game(line_file)
+        two_lines_game(two_lines_file)
+        last_move_game(end_file)
+        screen = session.start_game(args.game, args.lsan_suppressions)
+        pyatspi = screen.at
 
         orca.wait_for("the About dialog", "About Tarvo! dialog")
         tool("xdotool", "search", "--sync", "--name", "^Tarvo!$")
 
-        def keys(*names):
-            tool("xdotool", "key", "--delay", "150", *names)
-
         keys("Return")
         orca.wait_for("the board after About", "Board")
-        start = poll("the first deal", lambda: screen.cells())
+        poll("the first deal", lambda: screen.cells())
 
-        keys("Right")
-        orca.wait_for("the cursor", "E5")
+        def file_chooser(path, what, *phrases):
+            field = poll("the file chooser's name field", lambda: screen.find(
+                lambda n: n.getRole() == pyatspi.ROLE_TEXT and n.name.startswith("File name")
+                and n.getState().contains(pyatspi.STATE_FOCUSED)))
+            # Typed keys race the chooser's completer under a screen reader: the name is put in
+            # through the field's own accessible text, as a braille display would.
+            field.queryEditableText().setTextContents(path)
+            poll("the name in the field", lambda: field.queryText().getText(0, -1) == path)
+            orca.mark()
+            keys("Return")
+            orca.wait_for(what, *phrases)
+
+        def load(path, what, *phrases):
+            keys("ctrl+o")
+            file_chooser(path, what, "Game loaded. ", *phrases)
+
+        # Straight after the About box, with no arrow key first: the load is told before the
+        # cell the cursor shows on, then the score and board keys speak there too.
+        load(line_file, "a load straight after About",
+             "Game loaded. Score 0, lines 0, 3 balls. Next: red I1, green I3, blue G1. empty, E5")
         cursor = [4, 4]
+        keys("s")
+        orca.wait_for("the summary key", "empty, E5. Score 0, lines 0. Next: red I1, green I3, "
+                                         "blue G1.")
+        keys("b")
+        orca.wait_for("the board key", "Purple: F4, A9, B9. Next: red I1, green I3, blue G1.")
 
         def cursor_to(x, y):
             moves = ["Right" if x > cursor[0] else "Left"] * abs(x - cursor[0])
@@ -208,7 +285,47 @@ def run(args):
             orca.mark()
             return place
 
-        # A select and a move.
+        # Up and Down speak the one cell, as Left and Right do.
+        for key, place, heard in (("Up", "E4", "empty, E4."), ("Right", "F4", "purple ball, F4."),
+                                  ("Down", "F5", "empty, F5."), ("Up", "F4", "purple ball, F4.")):
+            before = orca.heard
+            keys(key)
+            orca.wait_for(f"{key} to {place}", heard)
+            said = orca.lines()[before:]
+            check(not any(other in line for line in said for other in ("D4", "G4", "E5", "G5")),
+                  f"{key} read more than its cell: {said!r}")
+        cursor[:] = [5, 3]
+        keys("r")
+        orca.wait_for("the row key", "Row 4: purple F4.")
+        keys("c")
+        orca.wait_for("the column key", "Column F: purple F4.")
+
+        # A move that removes one line: the ball, where the announced balls landed, the line
+        # with its colour, length, cells and points, the score, then the next three.
+        keys("space")
+        orca.wait_for("a select", "selected purple ball, F4")
+        cursor_to(2, 8)
+        keys("Return")
+        orca.wait_for("a line removed", "Purple ball to C9. Landed: red I1, green I3, blue G1. "
+                      "Purple line of 3 removed, A9 to C9, 100 points, score 100. Next: ")
+
+        # A refusal, where the cursor is.
+        keys("space")
+        orca.wait_for("a refusal", "C9. There are not sphere.")
+
+        # A new game with a ball selected is told first, and not as a move.
+        cursor_to(8, 0)
+        keys("space")
+        orca.wait_for("a select", "selected red ball, I1")
+        before = orca.heard
+        keys("ctrl+n")
+        orca.wait_for("Ctrl+N", "New game started. Balls: ", "Next: ", "I1")
+        said = " ".join(orca.lines()[before:])
+        check("Moved" not in said and "Landed" not in said and "ball to" not in said,
+              f"a new game was told as a move: {said!r}")
+
+        # A select and a move on the new board.
+        start = screen.cells()
         ax, ay = next((x, y) for x in range(COLS) for y in range(ROWS)
                       if common.is_ball(start[x][y]))
         colour = start[ax][ay].split()[0]
@@ -220,42 +337,24 @@ def run(args):
                       and abs(x - ax) + abs(y - ay) > 1)
         cursor_to(tx, ty)
         keys("Return")
-        orca.wait_for("a move", "Moved. Landed: ")
+        orca.wait_for("a move", "Moved. Landed: ", "Next: ")
 
-        # A refusal, where the cursor is.
-        cells = screen.cells()
-        ex, ey = next((x, y) for x in range(COLS) for y in range(ROWS) if cells[x][y] == "empty")
-        place = cursor_to(ex, ey)
-        keys("space")
-        orca.wait_for("a refusal", f"{place}. There are not sphere.")
+        # A save says where it went, to the screen reader only.
+        status = screen.status()
+        keys("ctrl+s")
+        file_chooser("g1.tvo", "a save", "Saved as g1.tvo in the home folder.")
+        check(os.path.exists(os.path.join(home, "g1.tvo")), "the game was not saved at home")
+        check(screen.status() == status, f"the status line became {screen.status()!r}")
 
-        keys("s")
-        orca.wait_for("the summary key", "Score 0, lines 0. Next: ")
-
-        keys("ctrl+n")
-        orca.wait_for("Ctrl+N", "New game started.")
-
-        def load(path, what):
-            keys("ctrl+o")
-            field = poll("the file chooser's name field", lambda: screen.find(
-                lambda n: n.getRole() == pyatspi.ROLE_TEXT and n.name.startswith("File name")
-                and n.getState().contains(pyatspi.STATE_FOCUSED)))
-            # Typed keys race the chooser's completer under a screen reader: the name is put in
-            # through the field's own accessible text, as a braille display would.
-            field.queryEditableText().setTextContents(path)
-            poll("the name in the field", lambda: field.queryText().getText(0, -1) == path)
-            orca.mark()
-            keys("Return")
-            orca.wait_for(what, "Game loaded. ")
-
-        # A load from a file, then a move that removes a line.
-        load(line_file, "a load from a file")
+        # Two lines at once, from another saved game: each told with its own length.
+        load(two_lines_file, "a load of two lines in waiting")
         cursor_to(5, 3)
         keys("space")
         orca.wait_for("a select", "selected purple ball, F4")
         cursor_to(2, 8)
         keys("Return")
-        orca.wait_for("a line removed", "Line of 3 removed, 100 points, score 100.")
+        orca.wait_for("two lines removed", "Purple line of 3 removed, A9 to C9, 100 points. "
+                      "Purple line of 4 removed, C6 to C9, 200 points, score 300.")
 
         # The Game Over box, from a saved game one move from the end.
         load(end_file, "a load of the last move")
@@ -266,25 +365,13 @@ def run(args):
         keys("Return")
         orca.wait_for("the Game Over box", "Game Over", "Final score 1200, lines 12.")
         keys("Return")
-        orca.wait_for("after Game Over", "New game started.")
+        orca.wait_for("after Game Over", "New game started. Balls: ", "Next: ")
 
-        keys("ctrl+q")
-        try:
-            code = game.wait(TIMEOUT)
-        except subprocess.TimeoutExpired:
-            raise Failure("Ctrl+Q did not end the game")
-        log.seek(0)
-        check(code == 0, f"the game ended with status {code}: "
-                         f"{log.read().decode(errors='replace')[-3000:]}")
-        orca_process.terminate()
-        orca_process.wait(TIMEOUT)
-        orca.check_log()
+        session.quit_game()
         print("Orca spoke every step")
         return 0
     finally:
-        common.stop(game, processes)
-        # The speech dispatcher was started by Orca, on our bus; it ends with the session.
-        shutil.rmtree(home, ignore_errors=True)
+        session.stop()
 
 
 def main():

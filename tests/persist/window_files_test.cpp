@@ -56,10 +56,10 @@ protected:
 
     QImage Picture() const { return form->Frame().Frame().copy(); }
     QImage FreshPicture() {
-        form->ComposeFrame(Depth::Full);
+        form->Host().ComposeFrame(Depth::Full);
         return Picture();
     }
-    QString Status() const { return form->StatusBar->currentMessage(); }
+    QString Status() const { return form->Status()->currentMessage(); }
 
     QTemporaryDir dir;
     ErrorBoxHandler previousBox;

@@ -72,10 +72,10 @@ protected:
     // The started game plays on: every effect, a repaint and a whole turn's presses.
     void PlayALittle() {
         for (int id = 0; id < Effect::Count; ++id) {
-            form->PlayEffect(id);
+            form->Host().PlayEffect(id);
         }
         form->FormPaint();
-        form->ShowGameOver();
+        form->Host().ShowGameOver();
         Game& game = form->GameState();
         for (int x = 0; x < GameParams::Cols; ++x) {
             for (int y = 0; y < GameParams::Rows; ++y) {

@@ -1,0 +1,329 @@
+#include "forms/accessibletable.h"
+
+#include <utility>
+
+#include "forms/boardcursor.h"
+#include "forms/gamewords.h"
+
+namespace tarvo {
+
+using namespace GameParams;
+
+namespace {
+
+// A cell of the board, or at (-1, -1) the answer to a question about a cell outside it.
+class BoardCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
+public:
+    BoardCell(BoardTable* table, int x, int y) : table_(table), x_(x), y_(y) {}
+
+    static constexpr int Outside = -1;
+    bool IsOutside() const { return x_ == Outside; }
+
+    bool isValid() const override;
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return table_->window(); }
+    QAccessibleInterface* parent() const override { return table_; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override;
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override;
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override;
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::TableCellInterface
+                   ? static_cast<QAccessibleTableCellInterface*>(this)
+                   : nullptr;
+    }
+
+    bool isSelected() const override;
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return x_; }
+    int rowIndex() const override { return y_; }
+    int columnExtent() const override { return IsOutside() ? 0 : 1; }
+    int rowExtent() const override { return IsOutside() ? 0 : 1; }
+    QAccessibleInterface* table() const override { return table_; }
+
+private:
+    BoardTable* table_;
+    int x_;
+    int y_;
+};
+
+// The outside cell is never valid, so the bridge names it as no object at all.
+bool BoardCell::isValid() const {
+    return !IsOutside() && table_->isValid();
+}
+
+QString BoardCell::text(QAccessible::Text t) const {
+    if (IsOutside()) {
+        return {};
+    }
+    switch (t) {
+        case QAccessible::Name: {
+            const QString* told = table_->ToldAt(BoardTable::IndexOf(x_, y_));
+            const QString name = CellName(table_->GameState(), x_, y_);
+            if (told == nullptr) {
+                return name;
+            }
+            return table_->ToldFirst() ? *told + QLatin1Char(' ') + name
+                                       : name + QStringLiteral(". ") + *told;
+        }
+        default:
+            return {};
+    }
+}
+
+QRect BoardCell::rect() const {
+    if (IsOutside()) {
+        return {};
+    }
+    const QPoint origin = table_->Cursor().mapToGlobal(QPoint(CellSize * x_, CellSize * y_));
+    return {origin, QSize(CellSize, CellSize)};
+}
+
+bool BoardCell::isSelected() const {
+    const Game& game = table_->GameState();
+    return !IsOutside() && game.Selected && game.SelX == x_ && game.SelY == y_;
+}
+
+QAccessible::State BoardCell::state() const {
+    QAccessible::State state;
+    if (IsOutside()) {
+        state.invisible = true;
+        return state;
+    }
+    const BoardCursor& cursor = table_->Cursor();
+    state.focusable = true;
+    state.focused =
+        cursor.hasFocus() && cursor.Shown() && cursor.CellX() == x_ && cursor.CellY() == y_;
+    state.selectable = true;
+    state.selected = isSelected();
+    return state;
+}
+
+class CounterInterface : public QAccessibleWidget {
+public:
+    explicit CounterInterface(CounterName* counter)
+        : QAccessibleWidget(counter, QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            return static_cast<CounterName*>(widget())->Text();
+        }
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* Factory(const QString&, QObject* object) {
+    if (auto* cursor = qobject_cast<BoardCursor*>(object)) {
+        return new BoardTable(cursor);
+    }
+    if (auto* counter = qobject_cast<CounterName*>(object)) {
+        return new CounterInterface(counter);
+    }
+    return nullptr;
+}
+
+AccessibleListener& Listener() {
+    static AccessibleListener listener;
+    return listener;
+}
+
+}  // namespace
+
+AccessibleListener SetAccessibleListener(AccessibleListener listener) {
+    return std::exchange(Listener(), std::move(listener));
+}
+
+bool ReaderListens() {
+    return QAccessible::isActive();
+}
+
+void Notify(QAccessibleEvent& event) {
+    if (Listener()) {
+        Listener()(event);
+    } else {
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void NotifyNameChanged(QAccessibleInterface* iface) {
+    if (iface != nullptr) {
+        QAccessibleEvent event(iface, QAccessible::NameChanged);
+        Notify(event);
+    }
+}
+
+void InstallAccessibleFactory() {
+    static const bool installed = [] {
+        QAccessible::installFactory(&Factory);
+        return true;
+    }();
+    (void)installed;
+}
+
+CounterName::CounterName(const QString& what, std::function<qint64()> value, QRect digits,
+                         QWidget* client)
+    : QWidget(client), what_(what), value_(std::move(value)) {
+    setGeometry(digits);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+QString CounterName::Text() const {
+    return QStringLiteral("%1 %2").arg(what_).arg(value_());
+}
+
+// A group of cells that offers the table interface, not a table by role: a screen reader reads a
+// table's whole row each time the focus moves up or down a row (Orca does by default), while a
+// board is read one cell at a time, the cell named with its place.
+BoardTable::BoardTable(BoardCursor* cursor) : QAccessibleWidget(cursor, QAccessible::Grouping) {}
+
+BoardTable::~BoardTable() {
+    for (QAccessible::Id id : cells_) {
+        if (id != 0) {
+            QAccessible::deleteAccessibleInterface(id);
+        }
+    }
+    if (outside_ != 0) {
+        QAccessible::deleteAccessibleInterface(outside_);
+    }
+}
+
+BoardTable& BoardTable::Of(BoardCursor& cursor) {
+    return *static_cast<BoardTable*>(QAccessible::queryAccessibleInterface(&cursor));
+}
+
+BoardCursor& BoardTable::Cursor() const {
+    return *static_cast<BoardCursor*>(widget());
+}
+
+const Game& BoardTable::GameState() const {
+    return Cursor().GameState();
+}
+
+void BoardTable::Carry(int index, const QString& text, bool first) {
+    told_ = text;
+    toldAt_ = index;
+    toldFirst_ = first;
+}
+
+void BoardTable::Forget() {
+    told_.clear();
+    toldAt_ = NoWhere;
+    toldFirst_ = false;
+}
+
+const QString* BoardTable::ToldAt(int index) const {
+    return toldAt_ == index && !told_.isEmpty() ? &told_ : nullptr;
+}
+
+QAccessibleInterface* BoardTable::Renew(int index) {
+    QAccessible::Id& id = cells_[static_cast<size_t>(index)];
+    const QAccessible::Id old = std::exchange(id, 0);
+    QAccessibleInterface* fresh = child(index);
+    // Dropped only once the new one has its id: Qt hands the id it gave last to the next object
+    // when that id is free again, and a screen reader hears no focus move onto the same id.
+    if (old != 0) {
+        QAccessible::deleteAccessibleInterface(old);
+    }
+    return fresh;
+}
+
+void* BoardTable::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::TableInterface) {
+        return static_cast<QAccessibleTableInterface*>(this);
+    }
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QString BoardTable::text(QAccessible::Text t) const {
+    switch (t) {
+        case QAccessible::Name:
+            if (const QString* told = ToldAt(Board)) {
+                return QStringLiteral("Board. ") + *told;
+            }
+            return QStringLiteral("Board");
+        case QAccessible::Description:
+            return QStringLiteral(
+                "9 by 9 cells. B tells the board, S the score and the next "
+                "balls, R the row, C the column.");
+        default:
+            return QAccessibleWidget::text(t);
+    }
+}
+
+QAccessibleInterface* BoardTable::child(int index) const {
+    if (index < 0 || index >= CellCount) {
+        return nullptr;
+    }
+    QAccessible::Id& id = cells_[static_cast<size_t>(index)];
+    if (id == 0) {
+        id = QAccessible::registerAccessibleInterface(
+            new BoardCell(const_cast<BoardTable*>(this), index % Cols, index / Cols));
+    }
+    return QAccessible::accessibleInterface(id);
+}
+
+int BoardTable::indexOfChild(const QAccessibleInterface* child) const {
+    if (child == nullptr || child->parent() != this) {
+        return -1;
+    }
+    const auto* cell = static_cast<const BoardCell*>(child);
+    if (cell->IsOutside()) {
+        return -1;
+    }
+    return IndexOf(cell->columnIndex(), cell->rowIndex());
+}
+
+QAccessibleInterface* BoardTable::childAt(int x, int y) const {
+    const QPoint at = widget()->mapFromGlobal(QPoint(x, y));
+    if (!widget()->rect().contains(at)) {
+        return nullptr;
+    }
+    return cellAt(at.y() / CellSize, at.x() / CellSize);
+}
+
+// While a cell has the focus the board has not, so a reader that hears of the board's focus
+// stays on the cell rather than reading the whole board again.
+QAccessible::State BoardTable::state() const {
+    QAccessible::State state = QAccessibleWidget::state();
+    if (Cursor().Shown()) {
+        state.focused = false;
+    }
+    return state;
+}
+
+// The cursor's cell while it is shown; the board itself otherwise.
+QAccessibleInterface* BoardTable::focusChild() const {
+    if (Cursor().hasFocus() && Cursor().Shown()) {
+        return cellAt(Cursor().CellY(), Cursor().CellX());
+    }
+    return nullptr;
+}
+
+// Never null: a client may ask about any row and column, and Qt's bridge reads the answer as a
+// cell without checking.
+QAccessibleInterface* BoardTable::cellAt(int row, int column) const {
+    if (Game::InBounds(column, row)) {
+        return child(IndexOf(column, row));
+    }
+    if (outside_ == 0) {
+        outside_ = QAccessible::registerAccessibleInterface(
+            new BoardCell(const_cast<BoardTable*>(this), BoardCell::Outside, BoardCell::Outside));
+    }
+    return QAccessible::accessibleInterface(outside_);
+}
+
+// The selected ball is the table's one selected cell.
+QList<QAccessibleInterface*> BoardTable::selectedCells() const {
+    const Game& game = GameState();
+    if (!game.Selected || !Game::InBounds(game.SelX, game.SelY)) {
+        return {};
+    }
+    return {cellAt(game.SelY, game.SelX)};
+}
+
+}  // namespace tarvo

@@ -1,0 +1,161 @@
+#include "forms/announcer.h"
+
+#include <QEvent>
+#include <QPoint>
+#include <optional>
+#include <span>
+#include <utility>
+
+#include "forms/accessibletable.h"
+#include "forms/boardcursor.h"
+#include "forms/counters.h"
+#include "forms/gamewords.h"
+
+namespace tarvo {
+
+using namespace GameParams;
+
+Announcer::Announcer(const Game& game, BoardCursor& cursor, BoardTable& table, QWidget& client)
+    : QObject(&client),
+      game_(game),
+      cursor_(cursor),
+      table_(table),
+      score_(new CounterName(
+          CounterLabels()[0].name, [&game] { return qint64{game.Score}; }, CounterLabels()[0].area,
+          &client)),
+      lines_(new CounterName(
+          CounterLabels()[1].name, [&game] { return qint64{game.RunsRemoved}; },
+          CounterLabels()[1].area, &client)) {
+    score_->setAccessibleDescription(CounterLabels()[0].description);
+    lines_->setAccessibleDescription(CounterLabels()[1].description);
+
+    cursor.installEventFilter(this);
+    connect(&cursor, &BoardCursor::Moved, this, [this] {
+        table_.Forget();
+        cursorCell_ = CellName(game_, cursor_.CellX(), cursor_.CellY());
+        FocusCursorCell();
+    });
+    connect(&cursor, &BoardCursor::StoppedAtEdge, this, [this] { Say(QStringLiteral("Edge")); });
+    connect(&cursor, &BoardCursor::SummaryAsked, this, [this] { Say(GameSummary(game_)); });
+    connect(&cursor, &BoardCursor::BoardAsked, this, [this] { Say(BoardWords(game_), true); });
+    connect(&cursor, &BoardCursor::RowAsked, this,
+            [this] { Say(RowWords(game_, cursor_.CellY()), true); });
+    connect(&cursor, &BoardCursor::ColumnAsked, this,
+            [this] { Say(ColumnWords(game_, cursor_.CellX()), true); });
+    Settle();
+    StateChanged();
+}
+
+const QString& Announcer::Told() const {
+    return table_.Told();
+}
+
+bool Announcer::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && watched == &cursor_) {
+        if (!pending_) {
+            table_.Forget();
+        }
+        pending_ = false;
+        // After Qt's own word that the board has the focus, so the cell is what is read.
+        QMetaObject::invokeMethod(this, &Announcer::FocusCursorCell, Qt::QueuedConnection);
+    }
+    return false;
+}
+
+void Announcer::StateChanged() {
+    for (auto [counter, known] : {std::pair{score_, &scoreName_}, {lines_, &linesName_}}) {
+        if (counter->Text() != *known) {
+            *known = counter->Text();
+            NotifyNameChanged(QAccessible::queryAccessibleInterface(counter));
+        }
+    }
+    for (int y = 0; y < Rows; ++y) {
+        for (int x = 0; x < Cols; ++x) {
+            QString name = CellName(game_, x, y);
+            QString& known = cellNames_[static_cast<size_t>(BoardTable::IndexOf(x, y))];
+            if (name != known) {
+                known = std::move(name);
+                NotifyNameChanged(table_.child(BoardTable::IndexOf(x, y)));
+            }
+        }
+    }
+}
+
+void Announcer::MessageShown(const QString& text) {
+    if (!text.isEmpty()) {
+        messages_ << text;
+    }
+}
+
+void Announcer::Settle() {
+    const TurnRecord& turn = game_.Turn();
+    turnNumber_ = turn.Number;
+    turnTold_ = turn.Events.size();
+    messages_.clear();
+    cursorCell_ = CellHasFocus() ? CellName(game_, cursor_.CellX(), cursor_.CellY()) : QString();
+}
+
+void Announcer::Tell(const QString& instead) {
+    const TurnRecord& turn = game_.Turn();
+    // The rest of the turn told so far, or a whole new one.
+    const std::size_t from = turn.Number == turnNumber_ ? turnTold_ : 0;
+    const std::span<const TurnEvent> events(turn.Events.data() + from, turn.Events.size() - from);
+    const std::optional<QPoint> cursor =
+        CellHasFocus() ? std::optional(QPoint(cursor_.CellX(), cursor_.CellY())) : std::nullopt;
+    const QString outcome = instead.isEmpty()
+                                ? TurnOutcome(events, game_, messages_, cursor)
+                                : QStringList{instead, messages_.join(QLatin1Char(' '))}
+                                      .join(QLatin1Char(' '))
+                                      .trimmed();
+    // Words that are not the outcome of a press on the cursor's cell come before its name.
+    const bool first = !instead.isEmpty() || DealsAGame(events);
+    // A cell that changed under the cursor is read again, even with nothing more to say.
+    const bool changed =
+        CellHasFocus() && CellName(game_, cursor_.CellX(), cursor_.CellY()) != cursorCell_;
+    if (!outcome.isEmpty() || changed) {
+        Say(outcome, first);
+    }
+    Settle();
+}
+
+bool Announcer::CellHasFocus() const {
+    return cursor_.hasFocus() && cursor_.Shown();
+}
+
+void Announcer::Say(const QString& text, bool first) {
+    // A screen reader hears for certain what a cell says as it takes the focus, and less surely
+    // a new name of the board (not at all before an arrow key after a dialog): with one
+    // listening, the cursor shows on its cell to say it.
+    if (!text.isEmpty() && !cursor_.Shown() && ReaderListens()) {
+        cursor_.Reveal();
+    }
+    if (!cursor_.isActiveWindow() && cursor_.Shown()) {
+        // Said while a dialog has the window: the cell carries it when the focus comes back.
+        table_.Carry(BoardTable::IndexOf(cursor_.CellX(), cursor_.CellY()), text, first);
+        pending_ = true;
+        table_.Renew(BoardTable::IndexOf(cursor_.CellX(), cursor_.CellY()));
+    } else if (CellHasFocus()) {
+        const int index = BoardTable::IndexOf(cursor_.CellX(), cursor_.CellY());
+        table_.Carry(index, text, first);
+        QAccessibleEvent event(table_.Renew(index), QAccessible::Focus);
+        Notify(event);
+    } else {
+        // The board's name carries the words only while the event is sent: it stays "Board".
+        table_.Carry(BoardTable::Board, text);
+        NotifyNameChanged(&table_);
+        table_.Forget();
+    }
+}
+
+void Announcer::FocusCursorCell() {
+    if (!CellHasFocus()) {
+        return;
+    }
+    if (QAccessibleInterface* cell =
+            table_.child(BoardTable::IndexOf(cursor_.CellX(), cursor_.CellY()))) {
+        QAccessibleEvent event(cell, QAccessible::Focus);
+        Notify(event);
+    }
+}
+
+}  // namespace tarvo

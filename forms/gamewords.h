@@ -1,0 +1,55 @@
+// The game in words, for a screen reader: cell names, the game at a glance, and what a turn did,
+// built from the engine's record of the turn. Qt Core only, so it is tested without a window.
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <span>
+
+#include "engine/game.h"
+
+namespace tarvo {
+
+// The colour of a ball in words, matching its picture; empty for a value that is no colour.
+QString ColorName(int color);
+
+// A cell's place as board games name squares: column letter, then row number from the top
+// ("D5" is x 3, y 4).
+QString CellPlace(int x, int y);
+
+// What a sighted player sees at cell (x, y), then its place: "empty, D5", "red ball, D5",
+// "announced red ball, D5" or "selected red ball, D5".
+QString CellName(const Game& game, int x, int y);
+
+// The game at a glance: the score, the lines and the announced balls with their places.
+QString GameSummary(const Game& game);
+
+// The whole board in few words: the balls by colour with their places, the selected one, then the
+// announced ones ("Red: A1, C4. Blue: H2. Next: green B7, blue A1, red H3.").
+QString BoardWords(const Game& game);
+
+// The balls of one row or column, announced ones so named ("Row 5: red C5, blue F5.").
+QString RowWords(const Game& game, int y);
+QString ColumnWords(const Game& game, int x);
+
+// A loaded game at a glance: score, lines, how many balls stand, and the announced ones.
+QString LoadedWords(const Game& game);
+
+// Where a game was saved: "Saved as g1.tvo in the home folder."
+QString SavedWords(const QString& path);
+
+// What the events of a turn did, in words, in order: a selection, or the ball's move and where
+// the announced balls landed, each line removed with its colour, length, cells and points, the
+// new score, a new game with its first deal, the balls announced next, then the messages shown
+// meanwhile. cursor: the cursor's cell while it has the focus; what happened there its own name
+// already says.
+QString TurnOutcome(std::span<const TurnEvent> events, const Game& game,
+                    const QStringList& messages, const std::optional<QPoint>& cursor);
+
+// Whether the events deal a new game that no move came before (Ctrl+N, the start, the game after
+// a Game Over): told before the cursor cell's name, as it is no outcome of a press there.
+bool DealsAGame(std::span<const TurnEvent> events);
+
+}  // namespace tarvo
