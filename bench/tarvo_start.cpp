@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
     frmMain.SetSearchedFolders(assets.searched);
     frmMain.SetAboutDialog([&] {
         tarvo::TfrmAbout about(assets.folder.filePath(tarvo::TfrmAbout::PictureFile), &frmMain);
-        frmMain.PlayEffect(tarvo::Effect::About);
+        frmMain.Host().PlayEffect(tarvo::Effect::About);
         PaintSeen seen;
         about.installEventFilter(&seen);
         about.show();
