@@ -82,6 +82,7 @@ int main(int argc, char** argv) {
         std::cerr << "tarvo: " << note << '\n';
     }
     QApplication app(argc, argv);
+    tarvo::LetGoOfWindowSystemCheck();
     QApplication::setApplicationName(QStringLiteral("tarvo"));
     // The title is the caption of every window and message box.
     QApplication::setApplicationDisplayName(QString::fromUtf8(tarvo::Version::ProductName));

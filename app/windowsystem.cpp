@@ -13,8 +13,10 @@
 #include <QLibraryInfo>
 #include <QPluginLoader>
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 namespace tarvo {
@@ -116,19 +118,37 @@ QStringList PlatformKeys(const QStringList& folders) {
     return keys;
 }
 
+// The check's own connection, kept until Qt has one: an X server with no other client (Xvfb,
+// a bare server) resets when its last client leaves, and refuses connections while it does.
+xcb_connection_t* held = nullptr;
+
+void LetGo() {
+    if (held != nullptr) {
+        xcb_disconnect(held);
+        held = nullptr;
+    }
+}
+
 // Why an X server cannot be reached under name (the environment's when none), or nothing.
 std::optional<std::string> WhyNoX11(const std::optional<std::string>& name) {
     const char* display = name ? name->c_str() : std::getenv("DISPLAY");
     if (display == nullptr || *display == '\0') {
         return "no X display is named (DISPLAY is not set)";
     }
-    xcb_connection_t* connection = xcb_connect(display, nullptr);
-    const bool failed = xcb_connection_has_error(connection) != 0;
-    xcb_disconnect(connection);
-    if (failed) {
-        return "cannot connect to the X display \"" + std::string(display) + "\"";
+    LetGo();
+    // Another client's leaving may have just set the server resetting: a few short tries.
+    for (const int waitMs : {20, 40, 80, 160, 0}) {
+        xcb_connection_t* connection = xcb_connect(display, nullptr);
+        if (xcb_connection_has_error(connection) == 0) {
+            held = connection;
+            return std::nullopt;
+        }
+        xcb_disconnect(connection);
+        if (waitMs > 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
+        }
     }
-    return std::nullopt;
+    return "cannot connect to the X display \"" + std::string(display) + "\"";
 }
 
 // Why no Wayland compositor answers where its clients look for it, or nothing.
@@ -166,6 +186,10 @@ std::optional<std::string> WhyNoWayland() {
 }
 
 }  // namespace
+
+void LetGoOfWindowSystemCheck() {
+    LetGo();
+}
 
 std::optional<std::string> WhyNoWindowSystem(std::span<const std::string_view> args) {
     const Asked asked = ReadArguments(args);

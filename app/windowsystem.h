@@ -14,6 +14,10 @@ namespace tarvo {
 // accepted by AnswerCommandLine) and the environment, or nothing. Qt tries each platform of its
 // list in turn: only when none of them has a plugin and, for X11 and Wayland, a display that
 // answers, is there a reason.
+// An X server that answers is held connected until LetGoOfWindowSystemCheck.
 std::optional<std::string> WhyNoWindowSystem(std::span<const std::string_view> args);
+
+// Closes the check's connection; once Qt holds its own, the server no longer resets in between.
+void LetGoOfWindowSystemCheck();
 
 }  // namespace tarvo

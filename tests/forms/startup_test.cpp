@@ -1,10 +1,14 @@
 #include <pwd.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <sstream>
 #include <string_view>
@@ -222,6 +226,97 @@ TEST(CommandLineTest, AWindowSystemQtCannotStartOnIsToldInOneLine) {
         EXPECT_TRUE(err.startsWith("tarvo: ")) << err.toStdString();
         EXPECT_EQ(err.count('\n'), 1) << err.toStdString();
     }
+}
+
+// A root-window property survives only while the X server does not reset; it resets when its
+// last client leaves, and refuses connections meanwhile.
+class XServerMark {
+public:
+    explicit XServerMark(const std::string& display) : display_(display) {}
+
+    void Set() {
+        xcb_connection_t* c = Connect();
+        ASSERT_NE(c, nullptr);
+        const std::string value = "mark";
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, Root(c), Atom(c), XCB_ATOM_STRING, 8,
+                            value.size(), value.data());
+        free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));  // a round trip
+        xcb_disconnect(c);
+    }
+
+    bool Present() {
+        xcb_connection_t* c = Connect();
+        if (c == nullptr) {
+            return false;
+        }
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(
+            c, xcb_get_property(c, 0, Root(c), Atom(c), XCB_ATOM_STRING, 0, 16), nullptr);
+        const bool present = reply != nullptr && xcb_get_property_value_length(reply) > 0;
+        free(reply);
+        xcb_disconnect(c);
+        return present;
+    }
+
+private:
+    xcb_connection_t* Connect() {
+        for (int tries = 0; tries < 100; ++tries) {
+            xcb_connection_t* c = xcb_connect(display_.c_str(), nullptr);
+            if (xcb_connection_has_error(c) == 0) {
+                return c;
+            }
+            xcb_disconnect(c);
+            QThread::msleep(20);
+        }
+        return nullptr;
+    }
+    static xcb_window_t Root(xcb_connection_t* c) {
+        return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    }
+    static xcb_atom_t Atom(xcb_connection_t* c) {
+        xcb_intern_atom_reply_t* reply =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, 10, "TARVO_MARK"), nullptr);
+        const xcb_atom_t atom = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+        free(reply);
+        return atom;
+    }
+
+    std::string display_;
+};
+
+// The check connects before Qt does; had it let go at once, a server with no other client
+// (Xvfb, as xvfb-run starts it) would reset under Qt's own connection, which Qt ends in an abort.
+TEST(CommandLineTest, TheWindowSystemCheckHoldsTheServerUntilQtHasIt) {
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) {
+        GTEST_SKIP() << "Xvfb is needed (tools/dev.sh installs it)";
+    }
+    QProcess xvfb;
+    xvfb.start(QStringLiteral("Xvfb"),
+               {"-displayfd", "1", "-screen", "0", "64x64x24", "-nolisten", "tcp"});
+    QByteArray number;
+    while (!number.contains('\n') && xvfb.waitForReadyRead(20000)) {
+        number += xvfb.readAllStandardOutput();
+    }
+    ASSERT_TRUE(number.contains('\n')) << "Xvfb gave no display";
+    const std::string display = ":" + number.trimmed().toStdString();
+    XServerMark mark(display);
+
+    const std::vector<std::string_view> args = {"-platform", "xcb", "-display", display};
+    ASSERT_EQ(WhyNoWindowSystem(args), std::nullopt);
+    mark.Set();
+    QThread::msleep(300);  // time enough for a reset, were there one
+    EXPECT_TRUE(mark.Present());
+
+    // Let go, the last client's leaving resets the server: the mark tells a reset apart.
+    LetGoOfWindowSystemCheck();
+    mark.Set();
+    bool gone = false;
+    for (int tries = 0; tries < 50 && !gone; ++tries) {
+        QThread::msleep(100);
+        gone = !mark.Present();
+    }
+    EXPECT_TRUE(gone);
+    xvfb.terminate();
+    xvfb.waitForFinished(10000);
 }
 
 // A full disk or a closed pipe under the answer is a failure, said as the standard tools say it.
