@@ -187,17 +187,18 @@ protected:
     // PipeWire, its session manager (which links the game's stream to the sink) and its pulse
     // server, on the private runtime folder and a private session bus (the session manager needs
     // one). The session manager leaves sound cards, Bluetooth and cameras alone: the null sink is
-    // the only device. The graph runs at the game's rate, so what is recorded is what was played,
-    // sample for sample, with no resampling on the way.
+    // the only device (its settings load before its own 90-enable-all, which reads them; that
+    // also keeps away its sign-in watch, which needs logind). The graph runs at the game's rate,
+    // so what is recorded is what was played, sample for sample, with no resampling on the way.
     void StartPipeWire(const std::filesystem::path& log) {
         const char* config = std::getenv("XDG_CONFIG_HOME");
         ASSERT_NE(config, nullptr);
         const std::filesystem::path home(config);
         for (const auto& [file, text] :
-             {std::pair{"wireplumber/main.lua.d/90-tarvo-test.lua",
+             {std::pair{"wireplumber/main.lua.d/80-tarvo-test.lua",
                         "alsa_monitor.enabled = false\nv4l2_monitor.enabled = false\n"
                         "libcamera_monitor.enabled = false\n"},
-              std::pair{"wireplumber/bluetooth.lua.d/90-tarvo-test.lua",
+              std::pair{"wireplumber/bluetooth.lua.d/80-tarvo-test.lua",
                         "bluez_monitor.enabled = false\n"},
               std::pair{"pipewire/pipewire.conf.d/90-tarvo-test.conf",
                         "context.properties = {\n    default.clock.rate = 44100\n"
