@@ -111,7 +111,9 @@ if ! mandoc -T lint -W style "$out/tarvo.6" >"$out/mandoc.txt" 2>&1 || [ -s "$ou
 fi
 
 # Every tag fails the test but those explained in lintian-expected.txt beside this script, and
-# an explanation of a tag that no longer comes fails it too, so the list cannot grow stale.
+# an explanation of a tag that no longer comes fails it too, so the list cannot grow stale. The
+# list is the release package's: a sanitizer build's program is several times larger, so its
+# data no longer counts as big, and it is not what anyone uploads; there only new tags fail.
 lintian -I -E --pedantic --tag-display-limit 0 "$deb" | tee "$out/lintian.txt"
 grep -v -e '^#' -e '^$' "$(dirname "$0")/lintian-expected.txt" >"$out/expected.txt"
 [ "$fortified" = yes ] || echo 'tarvo: hardening-no-fortify-functions' >>"$out/expected.txt"
@@ -119,7 +121,7 @@ if grep -v -F -f "$out/expected.txt" "$out/lintian.txt" | grep -q .; then
     echo "lintian reports a tag not explained in lintian-expected.txt" >&2
     failed=1
 fi
-while IFS= read -r allowed; do
+[ "$fortified" = yes ] && while IFS= read -r allowed; do
     grep -qF -- "$allowed" "$out/lintian.txt" || {
         echo "lintian-expected.txt allows a tag lintian no longer reports: $allowed" >&2
         failed=1

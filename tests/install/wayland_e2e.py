@@ -94,7 +94,9 @@ def run(args):
         game_env.update({"QT_QPA_PLATFORM": "wayland", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
         game_env.setdefault("SDL_AUDIODRIVER", "dummy")
         if args.lsan_suppressions:
-            game_env["LSAN_OPTIONS"] = f"suppressions={args.lsan_suppressions}:print_suppressions=0"
+            # Unwound the slow way: a leak inside Mesa is told by the names further up.
+            game_env["LSAN_OPTIONS"] = (f"suppressions={args.lsan_suppressions}"
+                                        ":print_suppressions=0:fast_unwind_on_malloc=0")
         # Started away from the assets: the game finds them itself.
         elsewhere = os.path.join(work, "elsewhere")
         os.makedirs(elsewhere)
