@@ -32,13 +32,13 @@ bool Save(const std::string& path, const assetgen::Bytes& bytes) {
     return true;
 }
 
-// Quality 0 is zlib's strongest compression: the smallest file, decoded as fast as any.
 bool SavePng(const QImage& image, const std::string& path) {
-    if (!image.save(QString::fromStdString(path), "PNG", 0)) {
-        std::fprintf(stderr, "tarvo-assetgen: cannot write %s\n", path.c_str());
+    const assetgen::Bytes png = assetgen::EncodePngRgb(image);
+    if (png.empty()) {
+        std::fprintf(stderr, "tarvo-assetgen: cannot encode %s\n", path.c_str());
         return false;
     }
-    return true;
+    return Save(path, png);
 }
 
 }  // namespace
@@ -89,8 +89,7 @@ int main(int argc, char** argv) {
         const auto bmp = [&](const char* name, const QImage& image) {
             const std::string path =
                 tarvo::ScaledFileName(QString::fromStdString(dir + name), scale).toStdString();
-            return scale == 1 ? Save(path, assetgen::EncodeBmp24(image))
-                              : SavePng(image.convertToFormat(QImage::Format_RGB888), path);
+            return scale == 1 ? Save(path, assetgen::EncodeBmp24(image)) : SavePng(image, path);
         };
         ok = ok && bmp(tarvo::BackFile, pictures.back) &&
              bmp(tarvo::PatternFile, pictures.pattern) &&
