@@ -85,13 +85,6 @@ void ClientArea::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform,
                           frame.devicePixelRatio() != devicePixelRatioF());
     painter.drawImage(0, 0, frame);
-    // The window's buffer now holds the frame. The frames of a turn, which redraw only the
-    // board on the one before, keep it; after a paint the window system asked for (the window
-    // shown or uncovered, a dialog over it) it is let go until the next composition, so that
-    // a dense screen does not hold the picture twice meanwhile.
-    if (!presenting_) {
-        renderer_.ReleaseFrame();
-    }
 }
 
 void ClientArea::Present() {

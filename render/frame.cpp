@@ -34,15 +34,9 @@ void Renderer::ResetFrame() {
     // Made when it is first needed: a game starting on a dense screen never makes a 1x frame
     // first, and a full composition, which covers it all, need not paint it plain before.
     frame_ = QImage();
-    released_ = false;
 }
 
-void Renderer::ReleaseFrame() {
-    frame_ = QImage();
-    released_ = true;
-}
-
-void Renderer::MakeFrame(bool plain) {
+void Renderer::MakeFrame(bool plain) const {
     if (!frame_.isNull()) {
         return;
     }
@@ -53,10 +47,7 @@ void Renderer::MakeFrame(bool plain) {
     }
 }
 
-const QImage& Renderer::Frame() {
-    if (released_) {
-        Compose(Depth::Full);
-    }
+const QImage& Renderer::Frame() const {
     MakeFrame(true);
     return frame_;
 }
@@ -207,18 +198,6 @@ void Renderer::DrawBackground() {
 }
 
 void Renderer::ComposeFrame(Depth depth) {
-    Compose(depth);
-    if (present_) {
-        present_();
-    }
-}
-
-void Renderer::Compose(Depth depth) {
-    if (released_) {
-        // What a board-depth composition leaves as it was is gone with the frame.
-        depth = Depth::Full;
-        released_ = false;
-    }
     MakeFrame(!ready_ || depth != Depth::Full || sheets_.back.IsNull());
     if (ready_) {
         if (depth == Depth::Full) {
@@ -230,6 +209,9 @@ void Renderer::Compose(Depth depth) {
             DrawCounter(game_.Score, ScoreX, ScoreY, ScoreDigits);
             DrawCounter(static_cast<std::uint32_t>(game_.RunsRemoved), RunsX, RunsY, RunsDigits);
         }
+    }
+    if (present_) {
+        present_();
     }
 }
 

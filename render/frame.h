@@ -59,10 +59,7 @@ public:
     static int DigitAt(std::uint32_t value, int n);
 
     // Plain until the first composition.
-    const QImage& Frame();
-    // For a window that has copied the frame into a buffer of its own: the frame is let go (at
-    // 3x it is 4 MB) and made again, composed whole, when it is next composed or looked at.
-    void ReleaseFrame();
+    const QImage& Frame() const;
 
     // The sheets' pictures, read as the sheet set-up reads them (render/sheets.h).
     static QImage LoadBitmap(const QString& path, QSize minSize) {
@@ -82,14 +79,12 @@ private:
     // Drops the frame; the next composition or look at it makes it again, at the scale in use.
     void ResetFrame();
     // Makes the frame if there is none, plain or left as allocated.
-    void MakeFrame(bool plain);
-    void Compose(Depth depth);
+    void MakeFrame(bool plain) const;
 
     const Game& game_;
     QDir folder_;
     int scale_ = 1;
-    QImage frame_;
-    bool released_ = false;  // let go once shown: the next composition is a full one
+    mutable QImage frame_;
     // The sheets at the scale in use, the background as the frame shows it. A masked copy
     // leaves out the key colour as it goes, so no second, transparent copy is kept.
     SheetSet sheets_;

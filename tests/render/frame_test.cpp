@@ -707,27 +707,6 @@ TEST(SheetLoadingTest, RowsAreDecodedOnlyAsFarAsAsked) {
     }
 }
 
-// The frame let go once the window has it comes back composed whole, for a look at it or for
-// a composition of the board alone.
-TEST_F(FrameTest, AFrameLetGoComesBackWhole) {
-    for (int scale : {2, 3}) {
-        ASSERT_TRUE(WriteFixtureSheets(QDir(dir.path()), scale));
-    }
-    DealEveryKindOfSprite(game);
-    for (int scale : {1, 3}) {
-        SCOPED_TRACE(scale);
-        renderer.SetScale(scale);
-        renderer.ComposeFrame(Depth::Full);
-        const QImage whole = renderer.Frame().copy();
-        renderer.ReleaseFrame();
-        EXPECT_EQ(FirstDifference(renderer.Frame(), whole), "");
-        renderer.ReleaseFrame();
-        renderer.ComposeFrame(Depth::Board);
-        EXPECT_EQ(FirstDifference(presented.back(), whole), "");
-        EXPECT_EQ(FirstDifference(renderer.Frame(), whole), "");
-    }
-}
-
 TEST(SheetLoadingTest, AFailedSetUpLeavesNothingHalfLoaded) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
