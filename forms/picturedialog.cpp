@@ -75,15 +75,17 @@ void PictureLabel::paintEvent(QPaintEvent* event) {
     const int last = std::min(size_.height(), (event->rect().bottom() + 1) * scale_) - 1;
     const int first = event->rect().top() * scale_;
     QImage band(size_.width(), bandRows, QImage::Format_RGB32);
-    band.setDevicePixelRatio(scale_);
     QPainter painter(this);
     painter.setClipRegion(event->region());
     const auto draw = [&](int top, int rows) {
-        if (top + rows > first) {
-            painter.drawImage(
-                QRectF(0, top / scale_, size_.width() / qreal(scale_), rows / qreal(scale_)), band,
-                QRectF(0, 0, size_.width(), rows));
+        if (top + rows <= first) {
+            return;
         }
+        // The band's own rows as a picture of their height, so that drawing it is a plain copy
+        // into the window's pixels.
+        QImage part(band.constBits(), band.width(), rows, band.bytesPerLine(), band.format());
+        part.setDevicePixelRatio(scale_);
+        painter.drawImage(QPoint(0, top / scale_), part);
     };
     const auto failure = VisitDensePngRows(png_, size_, last, [&](int y, const uchar* row) {
         std::memcpy(band.scanLine(y % bandRows), row,

@@ -76,6 +76,11 @@ bool ReadHeader(png_structp png, png_infop info, QSize size) {
                         static_cast<png_uint_32>(size.height()));
     png_set_chunk_malloc_max(png, MaxHeldChunk);
     png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+#ifdef PNG_IGNORE_ADLER32
+    // Every chunk's own CRC already checks the bytes; zlib's second checksum of the same
+    // pixels is a twentieth of the start on a dense screen.
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
     png_read_info(png, info);
     return true;
 }
@@ -110,13 +115,42 @@ bool ReadPixels(png_structp png, png_infop info, png_bytepp rows, std::size_t ro
     return true;
 }
 
-// The rows one at a time through one row of memory, handed to visit as they come; rows past
-// last are not decoded. *interlaced is set, and nothing read, when the rows only come whole in
-// several passes.
-bool ReadRows(png_structp png, png_infop info, png_bytep row, std::size_t rowBytes, int last,
-              const DensePngRows& visit, bool* interlaced) {
+// Whether the rows are plain 8-bit RGB, as the game's own pictures are: then they are read as
+// they are stored and widened here, a good deal faster than libpng's own byte-order and filler
+// steps.
+bool PlainRgb(png_structp png, png_infop info) {
+    return png_get_color_type(png, info) == PNG_COLOR_TYPE_RGB &&
+           png_get_bit_depth(png, info) == 8 &&
+           png_get_interlace_type(png, info) == PNG_INTERLACE_NONE &&
+           png_get_valid(png, info, PNG_INFO_tRNS) == 0;
+}
+
+void WidenRgb(const png_byte* rgb, std::size_t pixels, png_bytep out) {
+    auto* pixel = reinterpret_cast<QRgb*>(out);
+    for (std::size_t i = 0; i < pixels; ++i, rgb += 3) {
+        pixel[i] = qRgb(rgb[0], rgb[1], rgb[2]);
+    }
+}
+
+// The rows one at a time through one row of memory (rgb: three quarters of one, for plain RGB
+// rows), handed to visit as they come; rows past last are not decoded. *interlaced is set, and
+// nothing read, when the rows only come whole in several passes.
+bool ReadRows(png_structp png, png_infop info, png_bytep row, png_bytep rgb, std::size_t rowBytes,
+              int last, const DensePngRows& visit, bool* interlaced) {
     if (setjmp(png_jmpbuf(png))) {
         return false;
+    }
+    if (PlainRgb(png, info)) {
+        png_read_update_info(png, info);
+        if (png_get_rowbytes(png, info) != rowBytes / 4 * 3) {
+            png_error(png, "an unexpected row layout");
+        }
+        for (int y = 0; y <= last; ++y) {
+            png_read_row(png, rgb, nullptr);
+            WidenRgb(rgb, rowBytes / 4, row);
+            visit(y, row);
+        }
+        return true;
     }
     *interlaced = SetRgb32(png, info, rowBytes) > 1;
     for (int y = 0; !*interlaced && y <= last; ++y) {
@@ -273,10 +307,12 @@ std::optional<DensePngFailure> VisitDensePngRows(const QByteArray& bytes, QSize 
     source.left = static_cast<std::size_t>(bytes.size()) - 8;
     last = std::min(last, size.height() - 1);
     std::vector<png_byte> row;
+    std::vector<png_byte> rgb;
     bool interlaced = false;
     auto failure = DecodePng(source, size, [&](png_structp png, png_infop info, std::size_t n) {
         row.resize(n);
-        return ReadRows(png, info, row.data(), n, last, visit, &interlaced);
+        rgb.resize(n / 4 * 3);
+        return ReadRows(png, info, row.data(), rgb.data(), n, last, visit, &interlaced);
     });
     if (failure || !interlaced || last < 0) {
         return failure;
