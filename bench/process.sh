@@ -18,11 +18,22 @@ if [ -z "${TARVO_PROCESS_INNER:-}" ]; then
     TARVO_PROCESS_INNER=1 exec "$root/tools/with-xvfb.sh" 2000x1500x24 "$0" "$build" "$runs"
 fi
 
-# One run: "seconds peak-kibibytes cpu-seconds". CPU time holds up better than wall time on a
-# shared machine.
+# One run: "seconds peak-kibibytes cpu-seconds", from the child's own resource use (wait4),
+# which counts CPU time to the microsecond where /usr/bin/time prints hundredths. CPU time holds
+# up better than wall time on a shared machine.
 measure() {
-    /usr/bin/time -f "%e %M %U %S" -o /tmp/tarvo-process.$$ "$@" >/dev/null 2>&1
-    awk '{print $1, $2, $3 + $4}' /tmp/tarvo-process.$$
+    /usr/bin/python3 -c '
+import os, sys, time
+start = time.monotonic()
+pid = os.fork()
+if pid == 0:
+    fd = os.open(os.devnull, os.O_WRONLY)
+    os.dup2(fd, 1)
+    os.dup2(fd, 2)
+    os.execvp(sys.argv[1], sys.argv[1:])
+_, _, use = os.wait4(pid, 0)
+print("%.4f %d %.4f" % (time.monotonic() - start, use.ru_maxrss, use.ru_utime + use.ru_stime))
+' "$@"
 }
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
 
