@@ -56,7 +56,7 @@ QPixmap DensePicture(const QString& path, qreal ratio) {
 }
 
 void PictureLabel::SetDensePicture(QByteArray png, QSize size, int scale,
-                                   std::function<void()> fallback) {
+                                   std::function<void(const DensePngFailure&)> fallback) {
     png_ = std::move(png);
     size_ = size;
     scale_ = scale;
@@ -98,7 +98,7 @@ void PictureLabel::paintEvent(QPaintEvent* event) {
         painter.end();
         png_.clear();
         if (fallback_) {
-            std::exchange(fallback_, nullptr)();
+            std::exchange(fallback_, nullptr)(*failure);
         }
     }
 }
@@ -148,16 +148,16 @@ void PictureDialog::ShowPicture(const QString& path, qreal ratio) {
         if (auto* png = std::get_if<QByteArray>(&read)) {
             // Its header is read now, its pixels as it paints.
             if (!VisitDensePngRows(*png, oneX * scale, -1, {})) {
-                Image1->SetDensePicture(std::move(*png), oneX * scale, scale, [this, path, dense] {
-                    std::fprintf(stderr,
-                                 "tarvo: %s: damaged; the picture is drawn from the 1x one\n",
-                                 QFile::encodeName(dense).constData());
-                    try {
-                        Image1->setPixmap(QPixmap::fromImage(Renderer::LoadBitmap(path, {1, 1})));
-                    } catch (const SheetError& e) {
-                        ShowError(e);
-                    }
-                });
+                Image1->SetDensePicture(std::move(*png), oneX * scale, scale,
+                                        [this, path, dense, scale](const DensePngFailure& why) {
+                                            TellUnusableDensePicture(dense, why, scale);
+                                            try {
+                                                Image1->setPixmap(QPixmap::fromImage(
+                                                    Renderer::LoadBitmap(path, {1, 1})));
+                                            } catch (const SheetError& e) {
+                                                ShowError(e);
+                                            }
+                                        });
                 return;
             }
         }

@@ -27,8 +27,10 @@ public:
     using QLabel::QLabel;
 
     // png: a file ReadDensePngFile accepted for a picture of size at scale. fallback is called,
-    // once, should its pixels turn out damaged; it gives the label what to show instead.
-    void SetDensePicture(QByteArray png, QSize size, int scale, std::function<void()> fallback);
+    // once, with why, should its pixels turn out damaged; it gives the label what to show
+    // instead.
+    void SetDensePicture(QByteArray png, QSize size, int scale,
+                         std::function<void(const DensePngFailure&)> fallback);
     bool HasDensePicture() const { return !png_.isEmpty(); }
 
 protected:
@@ -38,7 +40,7 @@ private:
     QByteArray png_;
     QSize size_;
     int scale_ = 1;
-    std::function<void()> fallback_;
+    std::function<void(const DensePngFailure&)> fallback_;
 };
 
 class PictureDialog : public QDialog {

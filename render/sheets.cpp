@@ -104,17 +104,6 @@ QSize BitmapSize(const QString& path, QSize minSize) {
 
 namespace {
 
-// A file that is there and unusable is told once a run, however often it is looked for; one
-// that is missing only costs sharpness.
-void TellUnusable(const QString& dense, const DensePngFailure& failure, int scale) {
-    static QSet<QString> told;
-    if (!failure.missing && !told.contains(dense)) {
-        told.insert(dense);
-        std::fprintf(stderr, "tarvo: %s: %s; the %dx picture is drawn from the 1x one\n",
-                     QFile::encodeName(dense).constData(), failure.why.c_str(), scale);
-    }
-}
-
 QRect Scaled(const QRect& logical, int scale) {
     return {logical.topLeft() * scale, logical.size() * scale};
 }
@@ -124,13 +113,14 @@ BackPicture LoadScaledBack(const QString& path, QSize oneX, int scale) {
     const QString dense = ScaledFileName(path, scale);
     auto read = ReadDensePngFile(QFile::encodeName(dense).toStdString(), oneX * scale);
     if (auto* bytes = std::get_if<QByteArray>(&read)) {
-        BackPicture back = BackFromPng(std::move(*bytes), oneX * scale, scale);
+        DensePngFailure failure;
+        BackPicture back = BackFromPng(std::move(*bytes), oneX * scale, scale, &failure);
         if (back.IsNull()) {
-            TellUnusable(dense, DensePngFailure{false, "damaged"}, scale);
+            TellUnusableDensePicture(dense, failure, scale);
         }
         return back;
     }
-    TellUnusable(dense, std::get<DensePngFailure>(read), scale);
+    TellUnusableDensePicture(dense, std::get<DensePngFailure>(read), scale);
     return {};
 }
 
@@ -166,28 +156,40 @@ QImage WholeBack(const BackPicture& current) {
 
 }  // namespace
 
+// A file that is there and unusable is told once a run, however often it is looked for; one
+// that is missing only costs sharpness.
+void TellUnusableDensePicture(const QString& dense, const DensePngFailure& failure, int scale) {
+    static QSet<QString> told;
+    if (!failure.missing && !told.contains(dense)) {
+        told.insert(dense);
+        std::fprintf(stderr, "tarvo: %s: %s; the %dx picture is drawn from the 1x one\n",
+                     QFile::encodeName(dense).constData(), failure.why.c_str(), scale);
+    }
+}
+
 QImage LoadScaledBitmap(const QString& path, QSize oneX, int scale) {
     const QString dense = ScaledFileName(path, scale);
     auto read = ReadDensePng(QFile::encodeName(dense).toStdString(), oneX * scale);
     if (auto* image = std::get_if<QImage>(&read)) {
         return std::move(*image);
     }
-    TellUnusable(dense, std::get<DensePngFailure>(read), scale);
+    TellUnusableDensePicture(dense, std::get<DensePngFailure>(read), scale);
     return {};  // the caller draws the 1x picture instead
 }
 
-BackPicture BackFromPng(QByteArray png, QSize size, int scale) {
+BackPicture BackFromPng(QByteArray png, QSize size, int scale, DensePngFailure* failure) {
     BackPicture back;
     back.scale = scale;
     back.size = size;
     for (std::size_t i = 0; i < BackgroundBands.size(); ++i) {
         back.bands[i] = QImage(BackgroundBands[i].size() * scale, QImage::Format_RGB32);
         if (back.bands[i].isNull()) {
+            *failure = DensePngFailure{false, "out of memory"};
             return {};
         }
     }
     // The rows go straight into the bands: the picture is never whole in memory.
-    const auto failure = VisitDensePngRows(
+    const auto failed = VisitDensePngRows(
         png, size, GameParams::ClientHeight * scale - 1, [&](int y, const uchar* row) {
             for (std::size_t i = 0; i < BackgroundBands.size(); ++i) {
                 const QRect band = Scaled(BackgroundBands[i], scale);
@@ -198,7 +200,8 @@ BackPicture BackFromPng(QByteArray png, QSize size, int scale) {
                 }
             }
         });
-    if (failure) {
+    if (failed) {
+        *failure = *failed;
         return {};
     }
     back.png = std::move(png);

@@ -15,6 +15,7 @@
 
 #include "art/assetfiles.h"
 #include "engine/game.h"
+#include "render/densepng.h"
 
 namespace tarvo {
 
@@ -81,6 +82,10 @@ QSize BitmapSize(const QString& path, QSize minSize);
 // file one line on stderr, once a run. Never throws: only the 1x pictures are required.
 QImage LoadScaledBitmap(const QString& path, QSize oneX, int scale);
 
+// Tells on stderr, once a run, that the picture made for scale at dense is there and unusable,
+// and why; a missing one is not told.
+void TellUnusableDensePicture(const QString& dense, const DensePngFailure& failure, int scale);
+
 // The background picture as a full frame shows it. The board's cells cover most of it with
 // sprites of their own, so on a dense screen only the bands around the board are kept decoded
 // (a quarter of it); the rest, needed only under a cell with no sprite, which no game holds,
@@ -100,7 +105,7 @@ struct BackPicture {
 
 // The background kept from the picture made for scale, with its bands decoded from the file's
 // bytes; a null picture when they do not decode.
-BackPicture BackFromPng(QByteArray png, QSize size, int scale);
+BackPicture BackFromPng(QByteArray png, QSize size, int scale, DensePngFailure* failure);
 // The background kept from a whole picture at wholeScale, for a frame at scale (a whole
 // multiple of it): the picture itself when the scales are the same, else the bands in
 // whole-pixel blocks and the picture beside them.

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QTemporaryDir>
+#include <string>
 
 #include "forms/about.h"
 #include "forms/main.h"
@@ -105,7 +106,10 @@ TEST(HighDensityScreen, AboutShowsThePictureMadeForTheScreenAtItsLogicalSize) {
     file.close();
     TfrmAbout damaged(path);
     ASSERT_TRUE(damaged.HasPicture());
+    ::testing::internal::CaptureStderr();
     damaged.Image1->grab();
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(told.starts_with("tarvo: " + densePath.toStdString() + ": ")) << told;
     EXPECT_FALSE(damaged.Image1->HasDensePicture());
     EXPECT_EQ(damaged.Image1->grab().toImage().pixel(QPoint(4, 4) * scale),
               QColor(Qt::darkBlue).rgb());
