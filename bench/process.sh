@@ -5,9 +5,10 @@
 # with music on, switched off, and with no tune, against a bare window.
 # Usage: bench/process.sh [build-dir] [runs]   (build with -DTARVO_BUILD_BENCH=ON, Release;
 # runs=0 skips the start figures)
+# The start is measured on screens of scale 1, 2 and 3 (SCALES="1 2 3"; at 2 and 3 the game
+# loads its @2x and @3x pictures and the floor's window grows with the scale too).
 # IDLE=0 skips the idle minutes (IDLE_SECONDS each, 60 by default), which need pulseaudio and
-# pulseaudio-utils. QT_SCALE_FACTOR=2 measures both on a screen of scale 2,
-# where the game loads its @2x pictures.
+# pulseaudio-utils.
 set -euo pipefail
 build=$(realpath "${1:-$(dirname "$0")/../build-bench}")
 runs=${2:-10}
@@ -17,29 +18,52 @@ if [ -z "${TARVO_PROCESS_INNER:-}" ]; then
     TARVO_PROCESS_INNER=1 exec "$root/tools/with-xvfb.sh" 2000x1500x24 "$0" "$build" "$runs"
 fi
 
-# One run: "seconds peak-kilobytes cpu-seconds". CPU time holds up better than wall time on a
-# shared machine.
+# One run: "seconds peak-kibibytes cpu-seconds", from the child's own resource use (wait4),
+# which counts CPU time to the microsecond where /usr/bin/time prints hundredths. CPU time holds
+# up better than wall time on a shared machine.
 measure() {
-    /usr/bin/time -f "%e %M %U %S" -o /tmp/tarvo-process.$$ "$@" >/dev/null 2>&1
-    awk '{print $1, $2, $3 + $4}' /tmp/tarvo-process.$$
+    /usr/bin/python3 -c '
+import os, sys, time
+start = time.monotonic()
+pid = os.fork()
+if pid == 0:
+    fd = os.open(os.devnull, os.O_WRONLY)
+    os.dup2(fd, 1)
+    os.dup2(fd, 2)
+    os.execvp(sys.argv[1], sys.argv[1:])
+_, _, use = os.wait4(pid, 0)
+print("%.4f %d %.4f" % (time.monotonic() - start, use.ru_maxrss, use.ru_utime + use.ru_stime))
+' "$@"
 }
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
 
-# runs=0 skips the start figures.
-if [ "$runs" -gt 0 ]; then
-    floorT=() floorM=() floorC=() startT=() startM=() startC=()
+# start SCALE: the start figures at one screen scale, the floor and the game alternating.
+start() {
+    local scale=$1
+    local floorT=() floorM=() floorC=() startT=() startM=() startC=()
     for _ in $(seq "$runs"); do
-        read -r t m c < <(measure "$build/bench/tarvo_floor"); floorT+=("$t"); floorM+=("$m"); floorC+=("$c")
-        read -r t m c < <(cd "$build/assets" && measure "$build/bench/tarvo_start")
+        read -r t m c < <(QT_SCALE_FACTOR=$scale measure "$build/bench/tarvo_floor")
+        floorT+=("$t"); floorM+=("$m"); floorC+=("$c")
+        read -r t m c < <(cd "$build/assets" && QT_SCALE_FACTOR=$scale measure "$build/bench/tarvo_start")
         startT+=("$t"); startM+=("$m"); startC+=("$c")
     done
+    local ft fm fc st sm sc
     ft=$(printf '%s\n' "${floorT[@]}" | median); fm=$(printf '%s\n' "${floorM[@]}" | median)
     st=$(printf '%s\n' "${startT[@]}" | median); sm=$(printf '%s\n' "${startM[@]}" | median)
     fc=$(printf '%s\n' "${floorC[@]}" | median); sc=$(printf '%s\n' "${startC[@]}" | median)
-    echo "floor: ${ft} s, ${fc} s CPU, ${fm} kB peak (median of $runs)"
-    echo "start: ${st} s, ${sc} s CPU, ${sm} kB peak (median of $runs)"
-    awk -v a="$st" -v b="$ft" -v c="$sm" -v d="$fm" -v e="$sc" -v f="$fc" \
-        'BEGIN {printf "ratios: start %.2f (CPU %.2f), peak memory %.2f\n", a / b, e / f, c / d}'
+    awk -v k="$scale" -v a="$st" -v b="$ft" -v c="$sm" -v d="$fm" -v e="$sc" -v f="$fc" 'BEGIN {
+        printf "scale %s  wall  game %6.3f s  floor %6.3f s  ratio %.2f\n", k, a, b, a / b
+        printf "scale %s  CPU   game %6.3f s  floor %6.3f s  ratio %.2f\n", k, e, f, e / f
+        printf "scale %s  peak  game %6.1f MiB floor %6.1f MiB ratio %.2f\n", k, c / 1024, d / 1024, c / d }'
+}
+
+# runs=0 skips the start figures.
+if [ "$runs" -gt 0 ]; then
+    echo "start until the About dialog has painted, median of $runs alternating rounds" \
+        "(load $(cut -d' ' -f1-3 /proc/loadavg))"
+    for scale in ${SCALES:-1 2 3}; do
+        start "$scale"
+    done
 fi
 
 # Idle, against a real sound server: the game left alone after its About dialog, and the server

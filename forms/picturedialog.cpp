@@ -1,14 +1,22 @@
 #include "forms/picturedialog.h"
 
+#include <QFile>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <utility>
 
+#include "render/densepng.h"
 #include "render/frame.h"
 
 namespace tarvo {
@@ -47,6 +55,54 @@ QPixmap DensePicture(const QString& path, qreal ratio) {
     return QPixmap::fromImage(Renderer::LoadBitmap(path, QSize(1, 1)));
 }
 
+void PictureLabel::SetDensePicture(QByteArray png, QSize size, int scale,
+                                   std::function<void(const DensePngFailure&)> fallback) {
+    png_ = std::move(png);
+    size_ = size;
+    scale_ = scale;
+    fallback_ = std::move(fallback);
+    update();
+}
+
+void PictureLabel::paintEvent(QPaintEvent* event) {
+    if (png_.isEmpty()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // Bands of a whole number of logical rows, each drawn as soon as it is decoded; rows below
+    // what is to be painted are not decoded at all.
+    const int bandRows = 16 * scale_;
+    const int last = std::min(size_.height(), (event->rect().bottom() + 1) * scale_) - 1;
+    const int first = event->rect().top() * scale_;
+    QImage band(size_.width(), bandRows, QImage::Format_RGB32);
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    const auto draw = [&](int top, int rows) {
+        if (top + rows <= first) {
+            return;
+        }
+        // The band's own rows as a picture of their height, so that drawing it is a plain copy
+        // into the window's pixels.
+        QImage part(band.constBits(), band.width(), rows, band.bytesPerLine(), band.format());
+        part.setDevicePixelRatio(scale_);
+        painter.drawImage(QPoint(0, top / scale_), part);
+    };
+    const auto failure = VisitDensePngRows(png_, size_, last, [&](int y, const uchar* row) {
+        std::memcpy(band.scanLine(y % bandRows), row,
+                    static_cast<std::size_t>(band.bytesPerLine()));
+        if (y % bandRows == bandRows - 1 || y == last) {
+            draw(y - y % bandRows, y % bandRows + 1);
+        }
+    });
+    if (failure) {
+        painter.end();
+        png_.clear();
+        if (fallback_) {
+            std::exchange(fallback_, nullptr)(*failure);
+        }
+    }
+}
+
 qreal ScreenDpi(const QWidget* parent) {
     const QScreen* screen = ScreenOf(parent);
     return screen != nullptr ? screen->logicalDotsPerInchY() : 96.0;
@@ -55,7 +111,7 @@ qreal ScreenDpi(const QWidget* parent) {
 PictureDialog::PictureDialog(const QString& picturePath, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      Image1(new QLabel(this)),
+      Image1(new PictureLabel(this)),
       SpeedButton1(new QToolButton(this)) {
     setWindowTitle(QStringLiteral("Tarvo!"));
 
@@ -65,25 +121,55 @@ PictureDialog::PictureDialog(const QString& picturePath, QWidget* parent)
     setAutoFillBackground(true);
 
     // Natural size from the top-left corner: the label's box clips what does not fit.
+    Image1->setScaledContents(false);
     try {
         const QScreen* screen = ScreenOf(parent);
-        Image1->setPixmap(
-            DensePicture(picturePath, screen != nullptr ? screen->devicePixelRatio() : 1.0));
-        Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        ShowPicture(picturePath, screen != nullptr ? screen->devicePixelRatio() : 1.0);
         hasPicture_ = true;
     } catch (const SheetError& e) {
-        Image1->setText(e.Text());
-        Image1->setWordWrap(true);
-        Image1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        Image1->setMargin(8);
+        ShowError(e);
     }
-    Image1->setScaledContents(false);
 
     // A flat button that never takes the keyboard, so Enter, Escape and space reach the dialog.
     SpeedButton1->setAutoRaise(true);
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
     SpeedButton1->setToolButtonStyle(Qt::ToolButtonTextOnly);
     connect(SpeedButton1, &QToolButton::clicked, this, &PictureDialog::SpeedButton1Click);
+}
+
+void PictureDialog::ShowPicture(const QString& path, qreal ratio) {
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const int scale = ScaleFor(ratio);
+    if (scale > 1 && ratio == scale) {
+        // The 1x picture is required and gives the size.
+        const QSize oneX = Renderer::BitmapSize(path, QSize(1, 1));
+        const QString dense = ScaledFileName(path, scale);
+        auto read = ReadDensePngFile(QFile::encodeName(dense).toStdString(), oneX * scale);
+        if (auto* png = std::get_if<QByteArray>(&read)) {
+            // Its header is read now, its pixels as it paints.
+            if (!VisitDensePngRows(*png, oneX * scale, -1, {})) {
+                Image1->SetDensePicture(std::move(*png), oneX * scale, scale,
+                                        [this, path, dense, scale](const DensePngFailure& why) {
+                                            TellUnusableDensePicture(dense, why, scale);
+                                            try {
+                                                Image1->setPixmap(QPixmap::fromImage(
+                                                    Renderer::LoadBitmap(path, {1, 1})));
+                                            } catch (const SheetError& e) {
+                                                ShowError(e);
+                                            }
+                                        });
+                return;
+            }
+        }
+    }
+    Image1->setPixmap(DensePicture(path, ratio));
+}
+
+void PictureDialog::ShowError(const SheetError& error) {
+    Image1->setText(error.Text());
+    Image1->setWordWrap(true);
+    Image1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Image1->setMargin(8);
 }
 
 void PictureDialog::SpeedButton1Click() {

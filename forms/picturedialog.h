@@ -3,16 +3,45 @@
 // box).
 #pragma once
 
+#include <QByteArray>
 #include <QDialog>
 #include <QImage>
+#include <QLabel>
 #include <QPixmap>
 
-#include "forms/heldkeys.h"
+#include <functional>
 
-class QLabel;
+#include "forms/heldkeys.h"
+#include "render/sheets.h"
+
 class QToolButton;
 
 namespace tarvo {
+
+// The dialogs' picture box. On a screen of a whole-number scale it shows the picture made for
+// that scale from the file's bytes, decoded a band of rows at a time as it paints, so the
+// picture is held only in the window's own buffer: at 3x the About picture alone is 2.7 MB.
+// Otherwise, a label like any other.
+class PictureLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    // png: a file ReadDensePngFile accepted for a picture of size at scale. fallback is called,
+    // once, with why, should its pixels turn out damaged; it gives the label what to show
+    // instead.
+    void SetDensePicture(QByteArray png, QSize size, int scale,
+                         std::function<void(const DensePngFailure&)> fallback);
+    bool HasDensePicture() const { return !png_.isEmpty(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QByteArray png_;
+    QSize size_;
+    int scale_ = 1;
+    std::function<void(const DensePngFailure&)> fallback_;
+};
 
 class PictureDialog : public QDialog {
     Q_OBJECT
@@ -23,7 +52,7 @@ public:
     // or on the primary screen without one.
     PictureDialog(const QString& picturePath, QWidget* parent);
 
-    QLabel* Image1;
+    PictureLabel* Image1;
     QToolButton* SpeedButton1;
 
     bool HasPicture() const { return hasPicture_; }
@@ -40,6 +69,10 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
+    // Shows the picture at path on a screen of this ratio; throws SheetError when it cannot.
+    void ShowPicture(const QString& path, qreal ratio);
+    void ShowError(const SheetError& error);
+
     bool hasPicture_ = false;
     // A key held since before the dialog opened repeats into it; only a fresh press closes it.
     HeldKeys held_;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "render/background.h"
+#include "render/densepng.h"
 #include "render/rowcopy.h"
 
 namespace tarvo {
@@ -26,18 +28,28 @@ int ScaleFor(qreal devicePixelRatio) {
     return std::clamp(scale, 1, MaxScale);
 }
 
-Renderer::Renderer(const Game& game) : game_(game) {
-    ResetFrame();
-}
+Renderer::Renderer(const Game& game) : game_(game) {}
 
 void Renderer::ResetFrame() {
-    const QSize size = QSize(ClientWidth, ClientHeight) * scale_;
-    if (frame_.size() != size) {
-        frame_ = QImage();  // gone before its successor is made: a 3x frame is 4 MB
-        frame_ = QImage(size, QImage::Format_RGB32);
+    // Made when it is first needed: a game starting on a dense screen never makes a 1x frame
+    // first, and a full composition, which covers it all, need not paint it plain before.
+    frame_ = QImage();
+}
+
+void Renderer::MakeFrame(bool plain) const {
+    if (!frame_.isNull()) {
+        return;
     }
+    frame_ = QImage(QSize(ClientWidth, ClientHeight) * scale_, QImage::Format_RGB32);
     frame_.setDevicePixelRatio(scale_);
-    frame_.fill(Gray);
+    if (plain) {
+        frame_.fill(Gray);
+    }
+}
+
+const QImage& Renderer::Frame() const {
+    MakeFrame(true);
+    return frame_;
 }
 
 void Renderer::SetUpSheets(const QDir& folder) {
@@ -73,6 +85,7 @@ void Renderer::DrawSprite(int x, int y, int sheet, int column, int row, bool opa
 }
 
 void Renderer::CopyCell(const QImage& source, const QRect& from, QPoint at, bool opaque) {
+    MakeFrame(true);
     // A cell outside the sheet (a damaged board value) draws nothing rather than read past it.
     if (source.isNull() || !source.rect().contains(from)) {
         return;
@@ -134,8 +147,49 @@ void Renderer::DrawCounter(std::uint32_t value, int x0, int y, int digits) {
 }
 
 void Renderer::CopyBack(const QRect& logical) {
+    const BackPicture& back = sheets_.back;
     const QRect area = Scaled(logical, scale_);
-    CopyCell(sheets_.Of(BackSheet), area, area.topLeft(), true);
+    if (!back.whole.isNull() && back.wholeScale == scale_) {
+        CopyCell(back.whole, area, area.topLeft(), true);
+        return;
+    }
+    for (std::size_t i = 0; i < BackgroundBands.size(); ++i) {
+        if (BackgroundBands[i] == logical) {
+            CopyCell(back.bands[i], QRect(QPoint(), area.size()), area.topLeft(), true);
+            return;
+        }
+    }
+    // Under a cell with no sprite, which no game holds: from the picture kept beside the bands.
+    const QRect to = area.intersected(frame_.rect()).intersected(QRect(QPoint(), back.size));
+    if (to.isEmpty()) {
+        return;
+    }
+    const auto bytes = [&](int pixels) { return static_cast<std::size_t>(pixels) * sizeof(QRgb); };
+    if (!back.whole.isNull()) {
+        // In whole-pixel blocks.
+        const int ratio = scale_ / back.wholeScale;
+        for (int y = to.top(); y <= to.bottom(); ++y) {
+            const auto* in = reinterpret_cast<const QRgb*>(back.whole.constScanLine(y / ratio));
+            auto* out = reinterpret_cast<QRgb*>(frame_.scanLine(y));
+            for (int x = to.left(); x <= to.right(); ++x) {
+                out[x] = in[x / ratio];
+            }
+        }
+        return;
+    }
+    const auto failed =
+        VisitDensePngRows(back.png, back.size, to.bottom(), [&](int y, const uchar* row) {
+            if (y >= to.top()) {
+                std::memcpy(frame_.scanLine(y) + bytes(to.x()), row + bytes(to.x()),
+                            bytes(to.width()));
+            }
+        });
+    if (failed) {
+        // Read once already, so only short of memory: plain rather than what was there.
+        for (int y = to.top(); y <= to.bottom(); ++y) {
+            std::fill_n(reinterpret_cast<QRgb*>(frame_.scanLine(y)) + to.x(), to.width(), Gray);
+        }
+    }
 }
 
 void Renderer::DrawBackground() {
@@ -144,6 +198,7 @@ void Renderer::DrawBackground() {
 }
 
 void Renderer::ComposeFrame(Depth depth) {
+    MakeFrame(!ready_ || depth != Depth::Full || sheets_.back.IsNull());
     if (ready_) {
         if (depth == Depth::Full) {
             DrawBackground();

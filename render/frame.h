@@ -58,7 +58,8 @@ public:
     void DrawCounter(std::uint32_t value, int x0, int y, int digits);
     static int DigitAt(std::uint32_t value, int n);
 
-    const QImage& Frame() const { return frame_; }
+    // Plain until the first composition.
+    const QImage& Frame() const;
 
     // The sheets' pictures, read as the sheet set-up reads them (render/sheets.h).
     static QImage LoadBitmap(const QString& path, QSize minSize) {
@@ -75,14 +76,17 @@ private:
     // Both in device pixels.
     void CopyCell(const QImage& source, const QRect& from, QPoint at, bool opaque);
     void DrawBackground();
+    // Drops the frame; the next composition or look at it makes it again, at the scale in use.
     void ResetFrame();
+    // Makes the frame if there is none, plain or left as allocated.
+    void MakeFrame(bool plain) const;
 
     const Game& game_;
     QDir folder_;
     int scale_ = 1;
-    QImage frame_;
-    // The sheets at the scale in use, the background whole. A masked copy leaves out the key
-    // colour as it goes, so no second, transparent copy is kept.
+    mutable QImage frame_;
+    // The sheets at the scale in use, the background as the frame shows it. A masked copy
+    // leaves out the key colour as it goes, so no second, transparent copy is kept.
     SheetSet sheets_;
     bool ready_ = false;
     std::function<void()> present_;

@@ -3,6 +3,7 @@
 // whole at set-up and at a change of scale so that composing a frame never reads a file.
 #pragma once
 
+#include <QByteArray>
 #include <QDir>
 #include <QImage>
 #include <QSize>
@@ -14,6 +15,7 @@
 
 #include "art/assetfiles.h"
 #include "engine/game.h"
+#include "render/densepng.h"
 
 namespace tarvo {
 
@@ -80,12 +82,42 @@ QSize BitmapSize(const QString& path, QSize minSize);
 // file one line on stderr, once a run. Never throws: only the 1x pictures are required.
 QImage LoadScaledBitmap(const QString& path, QSize oneX, int scale);
 
+// Tells on stderr, once a run, that the picture made for scale at dense is there and unusable,
+// and why; a missing one is not told.
+void TellUnusableDensePicture(const QString& dense, const DensePngFailure& failure, int scale);
+
+// The background picture as a full frame shows it. The board's cells cover most of it with
+// sprites of their own, so on a dense screen only the bands around the board are kept decoded
+// (a quarter of it); the rest, needed only under a cell with no sprite, which no game holds,
+// is kept as the file's bytes (a tenth of the pixels or less) and decoded when drawn, or as
+// the picture it was drawn from at a scale the frame's is a whole multiple of.
+struct BackPicture {
+    int scale = 1;
+    QSize size;  // of the picture at scale, in device pixels
+    // BackgroundBands in device pixels; none when whole covers them.
+    std::array<QImage, 4> bands;
+    QByteArray png;  // the picture made for the scale, as its file
+    QImage whole;    // else the picture at wholeScale
+    int wholeScale = 1;
+
+    bool IsNull() const { return png.isEmpty() && whole.isNull(); }
+};
+
+// The background kept from the picture made for scale, with its bands decoded from the file's
+// bytes; a null picture when they do not decode.
+BackPicture BackFromPng(QByteArray png, QSize size, int scale, DensePngFailure* failure);
+// The background kept from a whole picture at wholeScale, for a frame at scale (a whole
+// multiple of it): the picture itself when the scales are the same, else the bands in
+// whole-pixel blocks and the picture beside them.
+BackPicture BackFromWhole(QImage whole, int wholeScale, int scale);
+
 // Every sheet at one scale, in device pixels, in the order of SheetFiles, with the 1x sizes
-// they stand for.
+// they stand for. The background is kept apart, in back; its entry in images is null.
 struct SheetSet {
     int scale = 1;
     std::array<QSize, SheetFiles.size()> oneX;
     std::array<QImage, SheetFiles.size()> images;
+    BackPicture back;
 
     const QImage& Of(Sheet sheet) const {
         return images[static_cast<std::size_t>(SheetIndex(sheet))];

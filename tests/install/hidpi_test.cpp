@@ -4,10 +4,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QTemporaryDir>
+#include <string>
 
 #include "forms/about.h"
 #include "forms/main.h"
@@ -69,14 +71,48 @@ TEST(HighDensityScreen, AboutShowsThePictureMadeForTheScreenAtItsLogicalSize) {
     dense.fill(Qt::darkGreen);
     const QString path = dir.filePath(QString::fromLatin1(TfrmAbout::PictureFile));
     ASSERT_TRUE(oneX.save(path, "BMP"));
-    ASSERT_TRUE(dense.save(ScaledFileName(path, scale), "PNG"));
+    const QString densePath = ScaledFileName(path, scale);
+    ASSERT_TRUE(dense.save(densePath, "PNG"));
 
     TfrmAbout about(path);
-    const QPixmap shown = about.Image1->pixmap();
+    if (ratio != scale) {
+        // Drawn down once, smoothly, to the ratio.
+        const QPixmap shown = about.Image1->pixmap();
+        EXPECT_EQ(shown.devicePixelRatio(), ratio);
+        EXPECT_NEAR(shown.deviceIndependentSize().width(), size.width(), 1.0);
+        EXPECT_NEAR(shown.deviceIndependentSize().height(), size.height(), 1.0);
+        EXPECT_EQ(shown.toImage().pixel(0, 0), QColor(Qt::darkGreen).rgb());
+        return;
+    }
+    // At a whole-number ratio it is decoded as it paints, into the window's own pixels.
+    EXPECT_TRUE(about.Image1->HasDensePicture());
+    const QImage shown = about.Image1->grab().toImage();
     EXPECT_EQ(shown.devicePixelRatio(), ratio);
-    EXPECT_NEAR(shown.deviceIndependentSize().width(), size.width(), 1.0);
-    EXPECT_NEAR(shown.deviceIndependentSize().height(), size.height(), 1.0);
-    EXPECT_EQ(shown.toImage().pixel(0, 0), QColor(Qt::darkGreen).rgb());
+    const QRect box = about.Image1->rect();
+    for (const QPoint logical : {QPoint(0, 0), QPoint(box.right(), size.height() - 1),
+                                 QPoint(box.width() / 2, 16), QPoint(box.width() / 2, 17)}) {
+        EXPECT_EQ(shown.pixel(logical * scale), QColor(Qt::darkGreen).rgb())
+            << logical.x() << "," << logical.y();
+    }
+
+    // Pixels found damaged only as they are decoded: the 1x picture stands in.
+    QFile file(densePath);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    ASSERT_GT(bytes.size(), 200);
+    bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 0x5A);
+    ASSERT_TRUE(file.seek(0));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+    file.close();
+    TfrmAbout damaged(path);
+    ASSERT_TRUE(damaged.HasPicture());
+    ::testing::internal::CaptureStderr();
+    damaged.Image1->grab();
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(told.starts_with("tarvo: " + densePath.toStdString() + ": ")) << told;
+    EXPECT_FALSE(damaged.Image1->HasDensePicture());
+    EXPECT_EQ(damaged.Image1->grab().toImage().pixel(QPoint(4, 4) * scale),
+              QColor(Qt::darkBlue).rgb());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <png.h>
 #include <sys/stat.h>
 #include <zlib.h>
 
@@ -7,9 +8,12 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "render/densepng.h"
 #include "render/frame.h"
 #include "support/fifoguard.h"
 #include "support/fixture_sheets.h"
@@ -30,8 +34,8 @@ protected:
         renderer.SetPresenter([this] { presented.push_back(renderer.Frame()); });
     }
 
-    QRgb At(QPoint p) const { return renderer.Frame().pixel(p); }
-    QRgb AtCell(int x, int y, QPoint offset) const { return At(CellOrigin(x, y) + offset); }
+    QRgb At(QPoint p) { return renderer.Frame().pixel(p); }
+    QRgb AtCell(int x, int y, QPoint offset) { return At(CellOrigin(x, y) + offset); }
 
     QTemporaryDir dir;
     RecordingOutward outward;
@@ -509,6 +513,33 @@ TEST(SheetLoadingTest, LargeButSensiblePicturesStillLoad) {
     }
 }
 
+// The picture as an interlaced 8-bit RGB PNG file, which Qt does not write.
+QByteArray InterlacedPngOf(const QImage& image) {
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    QByteArray out;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(
+        png, &out,
+        [](png_structp p, png_bytep data, std::size_t length) {
+            static_cast<QByteArray*>(png_get_io_ptr(p))
+                ->append(reinterpret_cast<const char*>(data), static_cast<qsizetype>(length));
+        },
+        nullptr);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(rgb.width()),
+                 static_cast<png_uint_32>(rgb.height()), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_ADAM7,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    std::vector<png_bytep> rows(static_cast<std::size_t>(rgb.height()));
+    for (int y = 0; y < rgb.height(); ++y) {
+        rows[static_cast<std::size_t>(y)] = const_cast<png_bytep>(rgb.constScanLine(y));
+    }
+    png_write_image(png, rows.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return out;
+}
+
 // A PNG chunk: length, type, data and the checksum of type and data.
 QByteArray Chunk(const char* type, const QByteArray& data) {
     QByteArray chunk = QByteArray(type, 4) + data;
@@ -533,6 +564,29 @@ QByteArray PngOf(const QImage& image) {
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return png;
+}
+
+// The picture as ReadDensePngFile and VisitDensePngRows give it, every row once and in order;
+// null when refused.
+QImage RowByRow(const QString& path, QSize size) {
+    auto read = ReadDensePngFile(QFile::encodeName(path).toStdString(), size);
+    const auto* bytes = std::get_if<QByteArray>(&read);
+    if (bytes == nullptr) {
+        return {};
+    }
+    QImage image(size, QImage::Format_RGB32);
+    int next = 0;
+    const auto failure =
+        VisitDensePngRows(*bytes, size, size.height() - 1, [&](int y, const uchar* row) {
+            EXPECT_EQ(y, next);
+            next = y + 1;
+            std::memcpy(image.scanLine(y), row, static_cast<std::size_t>(image.bytesPerLine()));
+        });
+    if (failure) {
+        return {};
+    }
+    EXPECT_EQ(next, size.height());
+    return image;
 }
 
 // The picture for a dense screen is taken only from a regular PNG file of exactly the scaled
@@ -612,6 +666,11 @@ TEST(SheetLoadingTest, ADensePictureIsAPngFileOfExactlyTheScaledSizeWithinItsBou
                 EXPECT_EQ(image.format(), QImage::Format_RGB32);
                 EXPECT_EQ(image, c.drawn);
             }
+            if (look == 0) {
+                // Read as bytes and decoded a row at a time, as the background's bands and the
+                // dialogs' pictures are: the same pixels, or refused.
+                EXPECT_EQ(RowByRow(dense, oneX * 2), c.drawn);
+            }
             const bool notice = c.drawn.isNull() && look == 0 && QFileInfo::exists(dense);
             EXPECT_EQ(told.empty(), !notice) << told;
             if (notice) {
@@ -619,6 +678,32 @@ TEST(SheetLoadingTest, ADensePictureIsAPngFileOfExactlyTheScaledSizeWithinItsBou
                 EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
             }
         }
+    }
+}
+
+// Rows are decoded only as far as asked, and an interlaced file, whose rows come whole only
+// at the end, gives the same rows.
+TEST(SheetLoadingTest, RowsAreDecodedOnlyAsFarAsAsked) {
+    const QImage good = FixtureBackSheet(2);
+    for (const bool interlaced : {false, true}) {
+        SCOPED_TRACE(interlaced);
+        const QByteArray png = interlaced ? InterlacedPngOf(good) : PngOf(good);
+        for (const int last : {-1, 0, 9, good.height() - 1, good.height() + 5}) {
+            int rows = 0;
+            EXPECT_FALSE(VisitDensePngRows(png, good.size(), last, [&](int y, const uchar* row) {
+                EXPECT_EQ(y, rows++);
+                EXPECT_EQ(std::memcmp(row, good.constScanLine(y),
+                                      static_cast<std::size_t>(good.bytesPerLine())),
+                          0);
+            }));
+            EXPECT_EQ(rows, std::min(last + 1, good.height()));
+        }
+        // Damaged pixels are found as they are decoded.
+        QByteArray damaged = png;
+        damaged[damaged.size() / 2] = static_cast<char>(damaged[damaged.size() / 2] ^ 0x5A);
+        EXPECT_TRUE(
+            VisitDensePngRows(damaged, good.size(), good.height() - 1, [](int, const uchar*) {}));
+        EXPECT_TRUE(VisitDensePngRows(png, good.size() / 2, 0, [](int, const uchar*) {}));
     }
 }
 

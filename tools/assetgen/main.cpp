@@ -32,13 +32,24 @@ bool Save(const std::string& path, const assetgen::Bytes& bytes) {
     return true;
 }
 
-// Quality 0 is zlib's strongest compression: the smallest file, decoded as fast as any.
+// Quality 0 is zlib's strongest compression. For the icons, with their alpha, and the contact
+// sheet.
 bool SavePng(const QImage& image, const std::string& path) {
     if (!image.save(QString::fromStdString(path), "PNG", 0)) {
         std::fprintf(stderr, "tarvo-assetgen: cannot write %s\n", path.c_str());
         return false;
     }
     return true;
+}
+
+// The pictures for dense screens, which the game decodes at every start.
+bool SaveDensePng(const QImage& image, const std::string& path) {
+    const assetgen::Bytes png = assetgen::EncodePngRgb(image);
+    if (png.empty()) {
+        std::fprintf(stderr, "tarvo-assetgen: cannot encode %s\n", path.c_str());
+        return false;
+    }
+    return Save(path, png);
 }
 
 }  // namespace
@@ -90,7 +101,7 @@ int main(int argc, char** argv) {
             const std::string path =
                 tarvo::ScaledFileName(QString::fromStdString(dir + name), scale).toStdString();
             return scale == 1 ? Save(path, assetgen::EncodeBmp24(image))
-                              : SavePng(image.convertToFormat(QImage::Format_RGB888), path);
+                              : SaveDensePng(image, path);
         };
         ok = ok && bmp(tarvo::BackFile, pictures.back) &&
              bmp(tarvo::PatternFile, pictures.pattern) &&
