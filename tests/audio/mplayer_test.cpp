@@ -23,10 +23,15 @@ class MPlayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         device_ = std::make_unique<AudioDevice>();
-        ASSERT_TRUE(device_->Open());
-        ASSERT_TRUE(device_->HasOutput());
         ASSERT_FALSE(device_->SoundFont().empty());
         player_ = std::make_unique<MPlayer>(device_->SoundFont());
+        stream_ = std::make_unique<MusicStream>();
+        ASSERT_TRUE(stream_->Open(
+            [](void* player, unsigned char* stream, int bytes) {
+                static_cast<MPlayer*>(player)->Render(stream, bytes);
+            },
+            player_.get()));
+        ASSERT_TRUE(stream_->HasOutput());
     }
 
     void Listen(double seconds) {
@@ -48,6 +53,7 @@ protected:
     }
 
     std::vector<int> Close() {
+        stream_.reset();
         player_.reset();
         device_.reset();
         return recording_.Levels();
@@ -57,6 +63,7 @@ protected:
     DiskRecording recording_{folder_};
     std::unique_ptr<AudioDevice> device_;
     std::unique_ptr<MPlayer> player_;
+    std::unique_ptr<MusicStream> stream_;
 };
 
 TEST_F(MPlayerTest, ModeFollowsTheTuneThroughItsStates) {
