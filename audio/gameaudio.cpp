@@ -118,8 +118,7 @@ struct GameAudio::Shared {
     void CloseAll(std::unique_lock<std::mutex>& lock);
     // At the end: a healthy server is not waited for, a stuck one holds the thread.
     void CloseAtEnd(std::unique_lock<std::mutex>& lock);
-    void Opened(const std::string& openedOn, bool hasOutput, bool fellBack,
-                Clock::time_point now);
+    void Opened(const std::string& openedOn, bool hasOutput, bool fellBack, Clock::time_point now);
     // Whether the open streams still play; tells the player once when they stop.
     bool Watch(Clock::time_point now);
     bool Stalled(Flow& flow, Clock::time_point now);

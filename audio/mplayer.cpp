@@ -51,7 +51,8 @@ struct MPlayer::Synth {
     fluid_player_t* NewPlayer(const std::vector<char>& bytes) const {
         RenewSynthLog();
         fluid_player_t* fresh = new_fluid_player(synth);
-        if (fresh != nullptr && fluid_player_add_mem(fresh, bytes.data(), bytes.size()) != FLUID_OK) {
+        if (fresh != nullptr &&
+            fluid_player_add_mem(fresh, bytes.data(), bytes.size()) != FLUID_OK) {
             delete_fluid_player(fresh);
             fresh = nullptr;
         }

@@ -26,11 +26,10 @@ protected:
         ASSERT_FALSE(device_->SoundFont().empty());
         player_ = std::make_unique<MPlayer>(device_->SoundFont());
         stream_ = std::make_unique<MusicStream>();
-        ASSERT_TRUE(stream_->Open(
-            [](void* player, unsigned char* stream, int bytes) {
-                static_cast<MPlayer*>(player)->Render(stream, bytes);
-            },
-            player_.get()));
+        ASSERT_TRUE(
+            stream_->Open([](void* player, unsigned char* stream,
+                             int bytes) { static_cast<MPlayer*>(player)->Render(stream, bytes); },
+                          player_.get()));
         ASSERT_TRUE(stream_->HasOutput());
     }
 
