@@ -121,6 +121,8 @@ struct GameAudio::Shared {
     void Opened(const std::string& openedOn, bool hasOutput, bool fellBack, Clock::time_point now);
     // Whether the open streams still play; tells the player once when they stop.
     bool Watch(Clock::time_point now);
+    // The stream has just stopped taking samples; clears the news of a loss when it takes them
+    // again.
     bool Stalled(Flow& flow, Clock::time_point now);
     bool Removed();
 
@@ -293,7 +295,9 @@ void GameAudio::Shared::Opened(const std::string& openedOn, bool hasOutput, bool
                                Clock::time_point now) {
     driver = openedOn;
     const bool first = !std::exchange(openedBefore, true);
-    if (hasOutput) {
+    const bool stalled =
+        (device.IsOpen() && effectsFlow.stalled) || (music.IsOpen() && musicFlow.stalled);
+    if (hasOutput && !stalled) {
         retryDelay = FirstRetry;
         toldLost = false;
     } else if (first) {
@@ -383,10 +387,13 @@ bool GameAudio::Shared::Stalled(Flow& flow, Clock::time_point now) {
         if (std::exchange(flow.stalled, false)) {
             toldLost = false;
         }
-    } else if (now - flow.at >= StallTime) {
-        flow.stalled = true;
+        return false;
     }
-    return flow.stalled;
+    if (flow.stalled || now - flow.at < StallTime) {
+        return false;
+    }
+    flow.stalled = true;
+    return true;
 }
 
 bool GameAudio::Shared::Watch(Clock::time_point now) {
