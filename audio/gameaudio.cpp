@@ -172,15 +172,25 @@ void GameAudio::Shared::Run() {
     // and its music's closing, must be done with it first. Never freed, as a thread still stuck
     // at the end may hold it.
     static auto& soundLibrary = *new std::timed_mutex;
-    while (!soundLibrary.try_lock_for(Check) || !MusicStream::ClosingsDone(0ms)) {
+    auto stopped = [this] {
         const std::lock_guard lock(mutex);
         if (stopping) {
             finished = true;
             wake.notify_all();
+        }
+        return stopping;
+    };
+    while (!soundLibrary.try_lock_for(Check)) {
+        if (stopped()) {
             return;
         }
     }
     const std::lock_guard library(soundLibrary, std::adopt_lock);
+    while (!MusicStream::ClosingsDone(Check)) {
+        if (stopped()) {
+            return;
+        }
+    }
     std::unique_lock lock(mutex);
     while (!stopping) {
         const auto now = Clock::now();
@@ -198,6 +208,15 @@ void GameAudio::Shared::Run() {
             const bool done = MusicStream::ClosingsDone(Check);
             lock.lock();
             fresh = !done;
+            continue;
+        }
+        // The silent driver has room for one output: the music's, which keeps the tune's time.
+        if (wantEffects && music.IsOpen() && music.Driver() == AudioDevice::SilentDriver) {
+            wantEffects = false;
+            waitingEffect = -1;
+        }
+        if (wantMusic && device.IsOpen() && device.Driver() == AudioDevice::SilentDriver) {
+            CloseEffects(lock);
             continue;
         }
         if (wantEffects) {

@@ -207,12 +207,19 @@ int main(int argc, char** argv) {
         }
     }
     std::filesystem::remove_all(folder);
-    if (cold.empty() || withMusic.empty() || warm.empty()) {
-        std::fprintf(stderr, "tarvo_effect_latency: nothing heard on the monitor\n");
+    bool heard = true;
+    for (const auto& [what, ms] : {std::pair{"first effect after a quiet spell", &cold},
+                                   std::pair{"first effect while the music plays", &withMusic},
+                                   std::pair{"effect into the open output (floor)", &warm}}) {
+        if (ms->empty()) {
+            std::fprintf(stderr, "tarvo_effect_latency: %s: nothing heard on the monitor\n", what);
+            heard = false;
+        } else {
+            Report(what, *ms);
+        }
+    }
+    if (!heard) {
         return 1;
     }
-    Report("first effect after a quiet spell", cold);
-    Report("first effect while the music plays", withMusic);
-    Report("effect into the open output (floor)", warm);
     return 0;
 }

@@ -3,6 +3,9 @@
 
 #include <fluidsynth.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
@@ -276,3 +279,50 @@ TEST_F(MPlayerTest, TheDefaultTuneIsHeard) {
 
 }  // namespace
 }  // namespace tarvo::testing
+
+// The music's stream plays the default tune sample for sample as the synthesiser's own settings
+// did in the mixer's short buffers: neither the fewer voices nor the longer buffer changes it.
+TEST(MPlayerSamplesTest, TheDefaultTuneIsRenderedAsWithTheSynthesisersDefaults) {
+    const auto tune = std::filesystem::path(TARVO_ASSET_DIR) / "Dravvel_friends.mid";
+    constexpr int BytesPerFrame = 4;
+    constexpr int MixerFrames = 1024;
+    constexpr int Buffers = 160;  // about half a minute
+    const std::size_t bytes = std::size_t{Buffers} * MusicStream::BufferFrames * BytesPerFrame;
+
+    const AudioDevice device;
+    ASSERT_FALSE(device.SoundFont().empty());
+    MPlayer player(device.SoundFont());
+    player.Open(tune);
+    player.Play();
+    std::vector<unsigned char> ours(bytes);
+    for (std::size_t at = 0; at < bytes; at += MusicStream::BufferFrames * BytesPerFrame) {
+        player.Render(ours.data() + at, MusicStream::BufferFrames * BytesPerFrame);
+    }
+
+    fluid_settings_t* settings = new_fluid_settings();
+    fluid_settings_setnum(settings, "synth.sample-rate", AudioDevice::SampleRate);
+    fluid_synth_t* synth = new_fluid_synth(settings);
+    ASSERT_NE(fluid_synth_sfload(synth, device.SoundFont().c_str(), 1), FLUID_FAILED);
+    fluid_synth_set_gain(synth, 1.0F);
+    fluid_player_t* sequencer = new_fluid_player(synth);
+    ASSERT_EQ(fluid_player_add(sequencer, tune.c_str()), FLUID_OK);
+    fluid_player_play(sequencer);
+    std::vector<unsigned char> defaults(bytes);
+    for (std::size_t at = 0; at < bytes; at += MixerFrames * BytesPerFrame) {
+        unsigned char* buffer = defaults.data() + at;
+        fluid_synth_write_s16(synth, MixerFrames, buffer, 0, 2, buffer, 1, 2);
+    }
+    delete_fluid_player(sequencer);
+    delete_fluid_synth(synth);
+    delete_fluid_settings(settings);
+
+    int peak = 0;
+    for (std::size_t at = 0; at + 1 < bytes; at += 2) {
+        const auto sample = static_cast<std::int16_t>(ours[at] | (ours[at + 1] << 8));
+        peak = std::max(peak, std::abs(int{sample}));
+    }
+    EXPECT_GT(peak, 1000);
+    const auto differ = std::mismatch(ours.begin(), ours.end(), defaults.begin());
+    EXPECT_TRUE(differ.first == ours.end())
+        << "first differs at frame " << (differ.first - ours.begin()) / BytesPerFrame;
+}
