@@ -2,6 +2,7 @@
 
 #include <fluidsynth.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
@@ -22,6 +23,7 @@ namespace {
 
 // The music's stream: 16-bit stereo, left and right interleaved.
 constexpr int BytesPerFrame = 4;
+constexpr int PieceFrames = 1024;
 
 }  // namespace
 
@@ -99,8 +101,12 @@ void MPlayer::Render(unsigned char* stream, int bytes) {
     if (!std::exchange(synth_->started, true)) {
         fluid_player_play(synth_->player);
     }
-    if (!Ended()) {
-        fluid_synth_write_s16(synth_->synth, bytes / BytesPerFrame, stream, 0, 2, stream, 1, 2);
+    // In the pieces the mixer asked for before the music had its own stream: the sequencer's
+    // events then fall on the same samples, and the tune sounds exactly as it did.
+    for (int at = 0; at < bytes && !Ended(); at += PieceFrames * BytesPerFrame) {
+        unsigned char* piece = stream + at;
+        const int frames = std::min(PieceFrames, (bytes - at) / BytesPerFrame);
+        fluid_synth_write_s16(synth_->synth, frames, piece, 0, 2, piece, 1, 2);
     }
 }
 

@@ -277,9 +277,6 @@ TEST_F(MPlayerTest, TheDefaultTuneIsHeard) {
     EXPECT_GT(AudibleFrames(levels, NoteLevel), Frames(1.0));
 }
 
-}  // namespace
-}  // namespace tarvo::testing
-
 // The music's stream plays the default tune sample for sample as the synthesiser's own settings
 // did in the mixer's short buffers: neither the fewer voices nor the longer buffer changes it.
 TEST(MPlayerSamplesTest, TheDefaultTuneIsRenderedAsWithTheSynthesisersDefaults) {
@@ -326,3 +323,6 @@ TEST(MPlayerSamplesTest, TheDefaultTuneIsRenderedAsWithTheSynthesisersDefaults) 
     EXPECT_TRUE(differ.first == ours.end())
         << "first differs at frame " << (differ.first - ours.begin()) / BytesPerFrame;
 }
+
+}  // namespace
+}  // namespace tarvo::testing
