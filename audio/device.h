@@ -63,8 +63,10 @@ private:
 // of its own.
 class MusicStream {
 public:
-    // A buffer in frames: a sixth of a second, so the server and the game wake about six times a
-    // second for the tune, and a pause or an end of the tune is heard within that.
+    // A buffer in frames, about a fifth of a second: the server and the game wake about five times
+    // a second for the tune, and a pause or the end of the tune is heard within that. Longer
+    // buffers cost a little less still, but the end must see a buffer asked for within its
+    // patience to know that the server answers (GameAudio's ClosePatience).
     static constexpr int BufferFrames = 8192;
     using Renderer = void (*)(void* data, unsigned char* stream, int bytes);
 
