@@ -1,9 +1,11 @@
-// The game's one audio output: SDL's mixer, shared by effects and music. It is opened while
-// something sounds and closed in between, so a silent game holds no stream on the sound server.
-// With no sound card the mixer runs on SDL's silent driver, so the game keeps the same timing
-// without sound.
+// The game's two audio outputs, each opened while it sounds and closed in between, so a silent
+// game holds no stream on the sound server: SDL's mixer for the effects, on a short buffer so a
+// click is heard at once, and the music's own stream on a long one, so a playing tune wakes the
+// server and the game seldom. With no sound card both run on SDL's silent driver, so the game
+// keeps the same timing without sound.
 #pragma once
 
+#include <chrono>
 #include <string>
 
 namespace tarvo {
@@ -30,7 +32,7 @@ public:
     bool HasOutput() const { return open_ && driver_ != SilentDriver; }
     // The last opening found no real output and took the silent driver instead; not when the
     // environment asked for the silent driver itself.
-    bool FellBack() const { return open_ && fellBack_; }
+    bool FellBack() const { return open_ && driver_ == SilentDriver && !SilenceAskedFor(); }
     const std::string& Driver() const { return driver_; }
     // A soundfont file the MIDI synth can load, or empty when there is none on disk.
     const std::string& SoundFont() const { return soundFont_; }
@@ -41,6 +43,8 @@ public:
     static constexpr int Channels = 2;
 
     static constexpr const char* SilentDriver = "dummy";
+    // SDL's own variable: the silent driver asked for is no missing output.
+    static bool SilenceAskedFor();
     // Used when installed, whatever the system's default soundfont is; the force hint of SDL's
     // mixer (SDL_FORCE_SOUNDFONTS with SDL_SOUNDFONTS) still overrides it.
     static constexpr const char* PreferredSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
@@ -50,9 +54,54 @@ private:
 
     bool open_ = false;
     bool warned_ = false;
-    bool fellBack_ = false;
     std::string driver_;
     std::string soundFont_;
+};
+
+// The music's stream. SDL calls render on a thread of its own for each buffer. SDL lets a closing
+// stream play out for two buffers' time before it returns, so CloseLater leaves that to a thread
+// of its own.
+class MusicStream {
+public:
+    // A buffer in frames, about a fifth of a second: the server and the game wake about five times
+    // a second for the tune, and a pause or the end of the tune is heard within that. Longer
+    // buffers cost a little less still, but the end must see a buffer asked for within its
+    // patience to know that the server answers (GameAudio's ClosePatience).
+    static constexpr int BufferFrames = 8192;
+    using Renderer = void (*)(void* data, unsigned char* stream, int bytes);
+
+    MusicStream() = default;
+    ~MusicStream();
+    MusicStream(const MusicStream&) = delete;
+    MusicStream& operator=(const MusicStream&) = delete;
+
+    // Opens the stream in AudioDevice's format, a real output first and else the silent driver;
+    // false only when even that fails. May wait long for a sound server that does not answer.
+    bool Open(Renderer render, void* data);
+    // Closes the stream, waiting while it plays out.
+    void Close();
+    // Stops render's calls at once and leaves the rest of the closing to a thread of its own.
+    void CloseLater();
+
+    bool IsOpen() const { return id_ != 0; }
+    bool HasOutput() const { return IsOpen() && driver_ != AudioDevice::SilentDriver; }
+    bool FellBack() const {
+        return IsOpen() && driver_ == AudioDevice::SilentDriver && !AudioDevice::SilenceAskedFor();
+    }
+    const std::string& Driver() const { return driver_; }
+    // SDL's number for the open stream, as its events name it.
+    unsigned Id() const { return id_; }
+
+    // Waits up to the given time for every closing left to a thread to end; true when none is
+    // left. A new output must not start before: it would find the old driver.
+    static bool ClosingsDone(std::chrono::milliseconds wait);
+
+private:
+    bool TryOpen(Renderer render, void* data);
+
+    unsigned id_ = 0;
+    bool warned_ = false;
+    std::string driver_;
 };
 
 }  // namespace tarvo

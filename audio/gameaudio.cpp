@@ -21,11 +21,11 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-// While the output is open, how often its thread looks whether a sound has ended and whether
+// While an output is open, how often its thread looks whether a sound has ended and whether
 // the output still plays.
 constexpr auto Check = 250ms;
-// A mixer that has asked for no samples for this long writes to a server that does not take
-// them. Far above the 23 ms of one buffer, so a busy machine is not taken for a lost server.
+// An output that has asked for no samples for this long writes to a server that does not take
+// them. Far above the longest buffer, so a busy machine is not taken for a lost server.
 constexpr auto StallTime = 2s;
 // On the silent driver while something sounds, a real output is tried again after these waits,
 // doubling: soon after a server restarts, and seldom on a machine that has none.
@@ -34,14 +34,359 @@ constexpr auto LastRetry = 4000ms;
 // An effect asked for while the output opened plays once it is open, unless that took so long
 // that it would no longer belong to what the player did.
 constexpr auto EffectPatience = 1000ms;
+// At the end, how long the music's stream has to show that its server still answers. A buffer
+// lasts less, so a healthy server always does; the rest of ClosePatience is for the effects.
+constexpr auto MusicProof = 200ms;
 
 void CountMixed(void* count, Uint8*, int) {
     static_cast<std::atomic<unsigned long>*>(count)->fetch_add(1, std::memory_order_relaxed);
 }
 
-// SDL tells of an opened output that went away only through its event queue, which nobody else
-// reads.
-bool OutputRemoved() {
+}  // namespace
+
+struct GameAudio::Shared {
+    enum class Output { Closed, Opening, Open, Closing };
+
+    // What the output's thread watches of one stream: whether it still takes samples.
+    struct Flow {
+        std::atomic<unsigned long> mixed{0};
+        unsigned long seen = 0;
+        Clock::time_point at;
+        bool stalled = false;
+
+        void Start(Clock::time_point now) {
+            seen = mixed.load();
+            at = now;
+            stalled = false;
+        }
+    };
+
+    Shared(std::filesystem::path dir, std::chrono::milliseconds quiet)
+        : assetDir(std::move(dir)),
+          quietTime(quiet),
+          effects(assetDir),
+          player(device.SoundFont()) {}
+
+    // A sound just asked for needs its stream. These run with the lock held.
+    void Want(bool forMusic) {
+        if (forMusic ? !music.IsOpen() : !device.IsOpen()) {
+            (forMusic ? wantMusic : wantEffects) = true;
+        }
+        // A server that does not answer holds the output's thread in an opening or a closing.
+        if ((output == Output::Opening || output == Output::Closing) &&
+            Clock::now() - busySince >= StallTime && !std::exchange(toldLost, true)) {
+            Tell(LostNotice);
+        }
+    }
+    void WantForTune() {
+        // A tune that cannot play (none open, or played out with no rewind) needs no output.
+        if (player.Mode() == MPlayerMode::Playing) {
+            Want(true);
+        }
+    }
+    // A call just made may have started or stopped a sound: the quiet time starts over.
+    void Touched(bool forMusic) {
+        (forMusic ? musicQuietSince : effectsQuietSince) = Clock::now();
+        wake.notify_all();
+    }
+    bool EffectsSounding() const { return device.IsOpen() && Mix_Playing(-1) > 0; }
+    bool MusicSounding() const { return player.Mode() == MPlayerMode::Playing; }
+    bool FellBack() const { return device.FellBack() || music.FellBack(); }
+    void Tell(const char* text) {
+        notice = text;
+        if (noticeReady) {
+            noticeReady();
+        }
+    }
+
+    static void RenderMusic(void* self, Uint8* stream, int bytes) {
+        auto& shared = *static_cast<Shared*>(self);
+        shared.player.Render(stream, bytes);
+        shared.musicFlow.mixed.fetch_add(1, std::memory_order_relaxed);
+    }
+
+    void Run();
+    // These leave the lock while the sound library works.
+    void OpenEffects(std::unique_lock<std::mutex>& lock);
+    void OpenMusic(std::unique_lock<std::mutex>& lock);
+    void CloseEffects(std::unique_lock<std::mutex>& lock);
+    // Quick on a healthy server, which the stream has just shown it is: the stream plays out
+    // on a thread of its own.
+    void CloseMusic(std::unique_lock<std::mutex>& lock);
+    // Both streams, for a new start on a fresh driver: the one in use lost its server, or is the
+    // silent one.
+    void CloseAll(std::unique_lock<std::mutex>& lock);
+    // At the end: a healthy server is not waited for, a stuck one holds the thread.
+    void CloseAtEnd(std::unique_lock<std::mutex>& lock);
+    void Opened(const std::string& openedOn, bool hasOutput, bool fellBack, Clock::time_point now);
+    // Whether the open streams still play; tells the player once when they stop.
+    bool Watch(Clock::time_point now);
+    // The stream has just stopped taking samples; clears the news of a loss when it takes them
+    // again.
+    bool Stalled(Flow& flow, Clock::time_point now);
+    bool Removed();
+
+    const std::filesystem::path assetDir;
+    const std::chrono::milliseconds quietTime;
+    AudioDevice device;
+    EffectsPlayer effects;
+    MPlayer player;
+    // After the player: closed before it goes, while it may still render.
+    MusicStream music;
+
+    // Serialises the game's calls with the output's thread. The thread opens and closes the
+    // streams without it, so the game's calls never wait for the sound server.
+    std::mutex mutex;
+    std::condition_variable wake;
+    // Opening or Closing while the thread works in the sound library; Open while any stream is.
+    Output output = Output::Closed;
+    Clock::time_point busySince;
+    std::string driver;
+    // Opened at start, to learn early whether there is any output.
+    bool wantEffects = true;
+    bool wantMusic = false;
+    // The next opening must wait for closings on their own threads, to start on a fresh driver.
+    bool fresh = false;
+    bool openedBefore = false;
+    int waitingEffect = -1;
+    Clock::time_point effectAsked;
+    Clock::time_point effectsQuietSince = Clock::now();
+    Clock::time_point musicQuietSince = Clock::now();
+    // On the silent driver for want of a real output: when to try one again, and the wait after.
+    Clock::time_point retryAt;
+    Clock::duration retryDelay = FirstRetry;
+    // Buffers so far, counted on SDL's own threads.
+    Flow effectsFlow;
+    Flow musicFlow;
+    // The player has been told that the output is lost, and not yet that it returned.
+    bool toldLost = false;
+    std::string notice;
+    std::function<void()> noticeReady;
+    bool stopping = false;
+    bool finished = false;
+    Shared* nextLeftBehind = nullptr;
+};
+
+void GameAudio::Shared::Run() {
+    // SDL's audio is one for the whole process: a thread left behind by an earlier GameAudio,
+    // and its music's closing, must be done with it first. Never freed, as a thread still stuck
+    // at the end may hold it.
+    static auto& soundLibrary = *new std::timed_mutex;
+    auto stopped = [this] {
+        const std::lock_guard lock(mutex);
+        if (stopping) {
+            finished = true;
+            wake.notify_all();
+        }
+        return stopping;
+    };
+    while (!soundLibrary.try_lock_for(Check)) {
+        if (stopped()) {
+            return;
+        }
+    }
+    const std::lock_guard library(soundLibrary, std::adopt_lock);
+    while (!MusicStream::ClosingsDone(Check)) {
+        if (stopped()) {
+            return;
+        }
+    }
+    std::unique_lock lock(mutex);
+    while (!stopping) {
+        const auto now = Clock::now();
+        const bool anyOpen = device.IsOpen() || music.IsOpen();
+        if (anyOpen && !Watch(now)) {
+            // Open again at once what still sounds: a real output if the server is back
+            // already, else the silent one, trying a real one again soon.
+            const bool effectsSounding = EffectsSounding();
+            CloseAll(lock);
+            wantEffects = wantEffects || effectsSounding;
+            continue;
+        }
+        if (fresh && (wantEffects || wantMusic)) {
+            lock.unlock();
+            const bool done = MusicStream::ClosingsDone(Check);
+            lock.lock();
+            fresh = !done;
+            continue;
+        }
+        // The silent driver has room for one output: the music's, which keeps the tune's time.
+        if (wantEffects && music.IsOpen() && music.Driver() == AudioDevice::SilentDriver) {
+            wantEffects = false;
+            waitingEffect = -1;
+        }
+        if (wantMusic && device.IsOpen() && device.Driver() == AudioDevice::SilentDriver) {
+            CloseEffects(lock);
+            continue;
+        }
+        if (wantEffects) {
+            OpenEffects(lock);
+            continue;
+        }
+        if (wantMusic) {
+            OpenMusic(lock);
+            continue;
+        }
+        const bool effectsSounding = EffectsSounding();
+        const bool musicSounding = music.IsOpen() && MusicSounding();
+        if (effectsSounding) {
+            effectsQuietSince = now;
+        }
+        if (musicSounding) {
+            musicQuietSince = now;
+        }
+        if (device.IsOpen() && !effectsSounding && now - effectsQuietSince >= quietTime) {
+            CloseEffects(lock);
+            continue;
+        }
+        if (music.IsOpen() && !musicSounding && now - musicQuietSince >= quietTime) {
+            CloseMusic(lock);
+            continue;
+        }
+        if ((effectsSounding || musicSounding) && FellBack() && now >= retryAt) {
+            CloseAll(lock);
+            wantEffects = effectsSounding;
+            wantMusic = musicSounding;
+            continue;
+        }
+        auto until = now + Check;
+        if (device.IsOpen() && !effectsSounding) {
+            until = std::min(until, effectsQuietSince + quietTime);
+        }
+        if (music.IsOpen() && !musicSounding) {
+            until = std::min(until, musicQuietSince + quietTime);
+        }
+        if (!device.IsOpen() && !music.IsOpen()) {
+            wake.wait(lock);
+        } else {
+            wake.wait_until(lock, until);
+        }
+    }
+    CloseAtEnd(lock);
+    finished = true;
+    wake.notify_all();
+}
+
+void GameAudio::Shared::OpenEffects(std::unique_lock<std::mutex>& lock) {
+    wantEffects = false;
+    output = Output::Opening;
+    busySince = Clock::now();
+    lock.unlock();
+    const bool opened = device.Open();
+    lock.lock();
+    output = device.IsOpen() || music.IsOpen() ? Output::Open : Output::Closed;
+    const auto now = Clock::now();
+    if (!opened) {
+        waitingEffect = -1;
+        return;
+    }
+    effects.Attach();
+    Mix_SetPostMix(CountMixed, &effectsFlow.mixed);
+    effectsFlow.Start(now);
+    if (waitingEffect >= 0 && now - effectAsked <= EffectPatience) {
+        effects.PlayEffect(waitingEffect);
+    }
+    waitingEffect = -1;
+    effectsQuietSince = now;
+    Opened(device.Driver(), device.HasOutput(), device.FellBack(), now);
+}
+
+void GameAudio::Shared::OpenMusic(std::unique_lock<std::mutex>& lock) {
+    wantMusic = false;
+    output = Output::Opening;
+    busySince = Clock::now();
+    lock.unlock();
+    // The soundfont loads here, off the window's thread, when a tune first plays.
+    player.Prepare();
+    const bool opened = music.Open(RenderMusic, this);
+    lock.lock();
+    output = device.IsOpen() || music.IsOpen() ? Output::Open : Output::Closed;
+    const auto now = Clock::now();
+    if (!opened) {
+        return;
+    }
+    musicFlow.Start(now);
+    musicQuietSince = now;
+    Opened(music.Driver(), music.HasOutput(), music.FellBack(), now);
+}
+
+void GameAudio::Shared::Opened(const std::string& openedOn, bool hasOutput, bool fellBack,
+                               Clock::time_point now) {
+    driver = openedOn;
+    const bool first = !std::exchange(openedBefore, true);
+    const bool stalled =
+        (device.IsOpen() && effectsFlow.stalled) || (music.IsOpen() && musicFlow.stalled);
+    if (hasOutput && !stalled) {
+        retryDelay = FirstRetry;
+        toldLost = false;
+    } else if (first) {
+        Tell(NoDeviceNotice);
+    }
+    if (fellBack) {
+        retryAt = now + retryDelay;
+        retryDelay = std::min<Clock::duration>(2 * retryDelay, LastRetry);
+    }
+}
+
+void GameAudio::Shared::CloseEffects(std::unique_lock<std::mutex>& lock) {
+    // The mixer keeps its hooks past a closing; the next opening must not call ours.
+    Mix_SetPostMix(nullptr, nullptr);
+    output = Output::Closing;
+    busySince = Clock::now();
+    lock.unlock();
+    device.Close();
+    lock.lock();
+    output = music.IsOpen() ? Output::Open : Output::Closed;
+}
+
+void GameAudio::Shared::CloseMusic(std::unique_lock<std::mutex>& lock) {
+    output = Output::Closing;
+    busySince = Clock::now();
+    lock.unlock();
+    music.CloseLater();
+    lock.lock();
+    output = device.IsOpen() ? Output::Open : Output::Closed;
+}
+
+void GameAudio::Shared::CloseAll(std::unique_lock<std::mutex>& lock) {
+    if (device.IsOpen()) {
+        CloseEffects(lock);
+    }
+    if (music.IsOpen()) {
+        // A lost stream plays nothing more; a stalled one is never closed (see Watch).
+        CloseMusic(lock);
+        wantMusic = MusicSounding();
+    }
+    fresh = true;
+}
+
+void GameAudio::Shared::CloseAtEnd(std::unique_lock<std::mutex>& lock) {
+    if (music.IsOpen()) {
+        // A buffer asked for since the end began shows a server that answers: the stream then
+        // plays out alone. Otherwise closing it waits for the server, and the end leaves this
+        // thread behind.
+        const unsigned long before = musicFlow.mixed.load();
+        const auto until = Clock::now() + MusicProof;
+        while (musicFlow.mixed.load() == before && Clock::now() < until) {
+            wake.wait_for(lock, 5ms);
+        }
+        output = Output::Closing;
+        lock.unlock();
+        if (musicFlow.mixed.load() != before) {
+            music.CloseLater();
+        } else {
+            music.Close();
+        }
+        lock.lock();
+    }
+    if (device.IsOpen()) {
+        CloseEffects(lock);
+    }
+}
+
+bool GameAudio::Shared::Removed() {
+    // SDL tells of an opened output that went away only through its event queue, which nobody
+    // else reads.
     bool removed = false;
     SDL_Event event;
     while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_AUDIODEVICEREMOVED, SDL_AUDIODEVICEREMOVED) >
@@ -53,217 +398,36 @@ bool OutputRemoved() {
     return removed;
 }
 
-}  // namespace
-
-struct GameAudio::Shared {
-    enum class Output { Closed, Opening, Open, Closing };
-
-    Shared(std::filesystem::path dir, std::chrono::milliseconds quiet)
-        : assetDir(std::move(dir)),
-          quietTime(quiet),
-          effects(assetDir),
-          player(device.SoundFont()) {}
-
-    // A sound just asked for needs the output. These run with the lock held.
-    void Want() {
-        if (output != Output::Open) {
-            wanted = true;
+bool GameAudio::Shared::Stalled(Flow& flow, Clock::time_point now) {
+    const unsigned long count = flow.mixed.load();
+    if (count != flow.seen) {
+        flow.seen = count;
+        flow.at = now;
+        if (std::exchange(flow.stalled, false)) {
+            toldLost = false;
         }
-        // A server that does not answer holds the output's thread in an opening or a closing.
-        if ((output == Output::Opening || output == Output::Closing) &&
-            Clock::now() - busySince >= StallTime && !std::exchange(toldLost, true)) {
-            Tell(LostNotice);
-        }
+        return false;
     }
-    void WantForTune() {
-        // A tune that cannot play (none open, or played out with no rewind) needs no output.
-        if (player.Mode() == MPlayerMode::Playing) {
-            Want();
-        }
+    if (flow.stalled || now - flow.at < StallTime) {
+        return false;
     }
-    // A call just made may have started or stopped a sound: the quiet time starts over.
-    void Touched() {
-        quietSince = Clock::now();
-        wake.notify_all();
-    }
-    bool Sounding() const { return Mix_Playing(-1) > 0 || player.Mode() == MPlayerMode::Playing; }
-    void Tell(const char* text) {
-        notice = text;
-        if (noticeReady) {
-            noticeReady();
-        }
-    }
-
-    void Run();
-    // Both leave the lock while the sound library works.
-    void OpenOutput(std::unique_lock<std::mutex>& lock);
-    void CloseOutput(std::unique_lock<std::mutex>& lock);
-    // Whether the open output still plays; tells the player once when it stops.
-    bool Watch(Clock::time_point now);
-
-    const std::filesystem::path assetDir;
-    const std::chrono::milliseconds quietTime;
-    AudioDevice device;
-    EffectsPlayer effects;
-    MPlayer player;
-
-    // Serialises the game's calls with the output's thread. The thread opens and closes the
-    // output without it, so the game's calls never wait for the sound server.
-    std::mutex mutex;
-    std::condition_variable wake;
-    Output output = Output::Closed;
-    Clock::time_point busySince;
-    std::string driver;
-    // Opened at start, to learn early whether there is any output.
-    bool wanted = true;
-    bool openedBefore = false;
-    int waitingEffect = -1;
-    Clock::time_point effectAsked;
-    Clock::time_point quietSince = Clock::now();
-    // On the silent driver for want of a real output: when to try one again, and the wait after.
-    Clock::time_point retryAt;
-    Clock::duration retryDelay = FirstRetry;
-    // Mixer buffers so far, counted on SDL's own thread, and when the count last moved.
-    std::atomic<unsigned long> mixed{0};
-    unsigned long mixedSeen = 0;
-    Clock::time_point mixedAt;
-    bool stalled = false;
-    // The player has been told that the output is lost, and not yet that it returned.
-    bool toldLost = false;
-    std::string notice;
-    std::function<void()> noticeReady;
-    bool stopping = false;
-    bool finished = false;
-    Shared* nextLeftBehind = nullptr;
-};
-
-void GameAudio::Shared::Run() {
-    // SDL's audio is one for the whole process: a thread left behind by an earlier GameAudio
-    // must be done with it first. Never freed, as a thread still stuck at the end may hold it.
-    static auto& soundLibrary = *new std::timed_mutex;
-    while (!soundLibrary.try_lock_for(Check)) {
-        const std::lock_guard lock(mutex);
-        if (stopping) {
-            finished = true;
-            wake.notify_all();
-            return;
-        }
-    }
-    const std::lock_guard library(soundLibrary, std::adopt_lock);
-    std::unique_lock lock(mutex);
-    while (!stopping) {
-        if (output == Output::Closed) {
-            if (wanted) {
-                OpenOutput(lock);
-            } else {
-                wake.wait(lock);
-            }
-            continue;
-        }
-        const auto now = Clock::now();
-        if (!Watch(now)) {
-            // Open again at once: a real output if the server is back already, else the silent
-            // one, trying a real one again soon.
-            CloseOutput(lock);
-            wanted = true;
-            continue;
-        }
-        const bool sounding = Sounding();
-        if (sounding) {
-            quietSince = now;
-        } else if (now - quietSince >= quietTime) {
-            CloseOutput(lock);
-            continue;
-        }
-        if (sounding && device.FellBack() && now >= retryAt) {
-            CloseOutput(lock);
-            wanted = true;
-            continue;
-        }
-        auto until = now + Check;
-        if (!sounding) {
-            until = std::min(until, quietSince + quietTime);
-        }
-        wake.wait_until(lock, until);
-    }
-    if (output == Output::Open) {
-        CloseOutput(lock);
-    }
-    finished = true;
-    wake.notify_all();
-}
-
-void GameAudio::Shared::OpenOutput(std::unique_lock<std::mutex>& lock) {
-    wanted = false;
-    output = Output::Opening;
-    busySince = Clock::now();
-    lock.unlock();
-    const bool opened = device.Open();
-    lock.lock();
-    const auto now = Clock::now();
-    const bool first = !std::exchange(openedBefore, true);
-    if (!opened) {
-        output = Output::Closed;
-        waitingEffect = -1;
-        return;
-    }
-    output = Output::Open;
-    driver = device.Driver();
-    effects.Attach();
-    player.Attach();
-    Mix_SetPostMix(CountMixed, &mixed);
-    mixedSeen = mixed.load();
-    mixedAt = now;
-    stalled = false;
-    if (waitingEffect >= 0 && now - effectAsked <= EffectPatience) {
-        effects.PlayEffect(waitingEffect);
-    }
-    waitingEffect = -1;
-    quietSince = now;
-    if (device.HasOutput()) {
-        retryDelay = FirstRetry;
-        toldLost = false;
-    } else if (first) {
-        Tell(NoDeviceNotice);
-    }
-    if (device.FellBack()) {
-        retryAt = now + retryDelay;
-        retryDelay = std::min<Clock::duration>(2 * retryDelay, LastRetry);
-    }
-}
-
-void GameAudio::Shared::CloseOutput(std::unique_lock<std::mutex>& lock) {
-    // The mixer keeps its hooks past a closing; the next opening must not call ours.
-    Mix_SetPostMix(nullptr, nullptr);
-    output = Output::Closing;
-    busySince = Clock::now();
-    lock.unlock();
-    device.Close();
-    lock.lock();
-    output = Output::Closed;
+    flow.stalled = true;
+    return true;
 }
 
 bool GameAudio::Shared::Watch(Clock::time_point now) {
-    if (OutputRemoved()) {
+    if (Removed()) {
         if (!std::exchange(toldLost, true)) {
             Tell(LostNotice);
         }
         return false;
     }
-    // A frozen server holds SDL's thread in the library until it thaws, and closing the output
+    // A frozen server holds SDL's thread in the library until it thaws, and closing the stream
     // would wait for it as long: the stream is left to go on where it stopped.
-    const unsigned long count = mixed.load();
-    if (count != mixedSeen) {
-        mixedSeen = count;
-        mixedAt = now;
-        if (std::exchange(stalled, false)) {
-            toldLost = false;
-        }
-    } else if (!stalled && now - mixedAt >= StallTime) {
-        stalled = true;
-        if (!std::exchange(toldLost, true)) {
-            Tell(LostNotice);
-        }
+    const bool effectsStalled = device.IsOpen() && Stalled(effectsFlow, now);
+    const bool musicStalled = music.IsOpen() && Stalled(musicFlow, now);
+    if ((effectsStalled || musicStalled) && !std::exchange(toldLost, true)) {
+        Tell(LostNotice);
     }
     return true;
 }
@@ -314,7 +478,8 @@ std::string GameAudio::OpenDefaultTune() {
     shared_->player.SetAutoRewind(true);
     std::string failure;
     try {
-        shared_->player.Open(shared_->assetDir / DefaultTune);
+        // The soundfont loads on the audio's thread when the tune first plays.
+        shared_->player.Open(shared_->assetDir / DefaultTune, MPlayer::Loading::Later);
     } catch (const std::runtime_error& error) {
         std::fprintf(stderr, "tarvo: %s\n", error.what());
         failure = std::string("cannot open ") + DefaultTune;
@@ -330,14 +495,14 @@ void GameAudio::PlayEffect(int id) {
     if (!shared_->effects.Plays(id)) {
         return;
     }
-    if (shared_->output == Shared::Output::Open) {
+    if (shared_->device.IsOpen()) {
         shared_->effects.PlayEffect(id);
     } else {
         shared_->waitingEffect = id;
         shared_->effectAsked = Clock::now();
-        shared_->Want();
+        shared_->Want(false);
     }
-    shared_->Touched();
+    shared_->Touched(false);
 }
 
 bool GameAudio::SoundOn() const {
@@ -359,7 +524,7 @@ void GameAudio::SetMusicOn(bool on) {
     } else {
         shared_->player.Pause();
     }
-    shared_->Touched();
+    shared_->Touched(true);
 }
 
 void GameAudio::RestartMusic() {
@@ -369,13 +534,13 @@ void GameAudio::RestartMusic() {
         shared_->player.Play();
         shared_->WantForTune();
     }
-    shared_->Touched();
+    shared_->Touched(true);
 }
 
 void GameAudio::StopMusic() {
     const std::lock_guard lock(shared_->mutex);
     shared_->player.Stop();
-    shared_->Touched();
+    shared_->Touched(true);
 }
 
 void GameAudio::CheckMusic() {
@@ -383,7 +548,7 @@ void GameAudio::CheckMusic() {
     if (musicOn_ && shared_->player.Mode() == MPlayerMode::Stopped) {
         shared_->player.Play();
         shared_->WantForTune();
-        shared_->Touched();
+        shared_->Touched(true);
     }
 }
 
@@ -392,7 +557,7 @@ void GameAudio::ChooseMusic(const std::filesystem::path& file) {
     shared_->player.Open(file);
     shared_->player.Play();
     shared_->WantForTune();
-    shared_->Touched();
+    shared_->Touched(true);
 }
 
 std::string GameAudio::TakeNotice() {
@@ -419,7 +584,8 @@ const MPlayer& GameAudio::Player() const {
 
 bool GameAudio::OutputOpen() const {
     const std::lock_guard lock(shared_->mutex);
-    return shared_->output == Shared::Output::Open;
+    return shared_->output == Shared::Output::Open &&
+           (shared_->device.IsOpen() || shared_->music.IsOpen());
 }
 
 }  // namespace tarvo

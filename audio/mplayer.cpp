@@ -1,12 +1,12 @@
 #include "audio/mplayer.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <fluidsynth.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
+#include <utility>
 
 #include "audio/device.h"
 #include "audio/midicheck.h"
@@ -21,17 +21,20 @@ namespace {
     throw std::runtime_error("Cannot open music file \"" + file.string() + "\": " + why);
 }
 
-// The mixer's stream: 16-bit stereo, left and right interleaved.
+// The music's stream: 16-bit stereo, left and right interleaved.
 constexpr int BytesPerFrame = 4;
+constexpr int PieceFrames = 1024;
 
 }  // namespace
 
 // The synthesiser with its soundfont, and a sequencer over one copy of the tune. The synth
-// outlives rewinds, so the soundfont is read once a tune.
+// outlives tunes and rewinds, so the soundfont is read once.
 struct MPlayer::Synth {
     fluid_settings_t* settings = new_fluid_settings();
     fluid_synth_t* synth = nullptr;
     fluid_player_t* player = nullptr;
+    // The sequencer has been told to play; it starts with the first buffer rendered.
+    bool started = false;
 
     Synth() = default;
     Synth(const Synth&) = delete;
@@ -46,46 +49,68 @@ struct MPlayer::Synth {
         delete_fluid_settings(settings);
     }
 
-    // A sequencer at the tune's start, silencing whatever the last one left sounding.
-    bool NewPlayer(const std::vector<char>& bytes) {
+    // A sequencer at the tune's start, or none when the synth refuses the tune.
+    fluid_player_t* NewPlayer(const std::vector<char>& bytes) const {
+        RenewSynthLog();
+        fluid_player_t* fresh = new_fluid_player(synth);
+        if (fresh != nullptr &&
+            fluid_player_add_mem(fresh, bytes.data(), bytes.size()) != FLUID_OK) {
+            delete_fluid_player(fresh);
+            fresh = nullptr;
+        }
+        return fresh;
+    }
+
+    // Puts the sequencer in place of the last one, silencing whatever that left sounding.
+    void Use(fluid_player_t* fresh) {
         if (player != nullptr) {
             delete_fluid_player(player);
             fluid_synth_system_reset(synth);
         }
-        RenewSynthLog();
-        player = new_fluid_player(synth);
-        return player != nullptr &&
-               fluid_player_add_mem(player, bytes.data(), bytes.size()) == FLUID_OK;
+        player = fresh;
+        started = false;
     }
 };
 
-MPlayer::MPlayer(std::string soundFont) : soundFont_(std::move(soundFont)) {
-    Attach();
+MPlayer::MPlayer(std::string soundFont) : soundFont_(std::move(soundFont)) {}
+
+MPlayer::~MPlayer() = default;
+
+std::string MPlayer::LoadSynth(std::unique_ptr<Synth>& synth) const {
+    synth = std::make_unique<Synth>();
+    fluid_settings_setnum(synth->settings, "synth.sample-rate", AudioDevice::SampleRate);
+    fluid_settings_setint(synth->settings, "synth.polyphony", Polyphony);
+    synth->synth = new_fluid_synth(synth->settings);
+    if (synth->synth == nullptr) {
+        return "the synthesiser cannot start";
+    }
+    if (fluid_synth_sfload(synth->synth, soundFont_.c_str(), 1) == FLUID_FAILED) {
+        return "cannot load the soundfont " + soundFont_;
+    }
+    // The synth's own default is a fifth of full scale: too quiet beside the effects.
+    fluid_synth_set_gain(synth->synth, 1.0F);
+    return {};
 }
 
-MPlayer::~MPlayer() {
-    // Waits for the audio thread to leave Render.
-    if (Mix_GetMusicHookData() == this) {
-        Mix_HookMusic(nullptr, nullptr);
+void MPlayer::Render(unsigned char* stream, int bytes) {
+    std::memset(stream, 0, static_cast<std::size_t>(bytes));
+    const std::lock_guard lock(mutex_);
+    if (state_ != State::Started || !synth_ || synth_->player == nullptr) {
+        return;
+    }
+    if (!std::exchange(synth_->started, true)) {
+        fluid_player_play(synth_->player);
+    }
+    // In the pieces the mixer asked for before the music had its own stream: the sequencer's
+    // events then fall on the same samples, and the tune sounds exactly as it did.
+    for (int at = 0; at < bytes && !Ended(); at += PieceFrames * BytesPerFrame) {
+        unsigned char* piece = stream + at;
+        const int frames = std::min(PieceFrames, (bytes - at) / BytesPerFrame);
+        fluid_synth_write_s16(synth_->synth, frames, piece, 0, 2, piece, 1, 2);
     }
 }
 
-void MPlayer::Attach() {
-    Mix_HookMusic(Render, this);
-}
-
-void MPlayer::Render(void* self, unsigned char* stream, int bytes) {
-    auto& player = *static_cast<MPlayer*>(self);
-    const std::lock_guard lock(player.mutex_);
-    // The mixer hands a silent stream; only a tune under way writes into it, so a paused one
-    // stays exactly where it was.
-    if (player.state_ == State::Started && !player.Ended()) {
-        fluid_synth_write_s16(player.synth_->synth, bytes / BytesPerFrame, stream, 0, 2, stream, 1,
-                              2);
-    }
-}
-
-void MPlayer::Open(const std::filesystem::path& file) {
+void MPlayer::Open(const std::filesystem::path& file, Loading loading) {
     auto read = ReadRegularFile(file, MaxTuneBytes);
     if (const auto* failure = std::get_if<FileFailure>(&read)) {
         Fail(file, failure->reason == FileFailure::TooLarge
@@ -99,37 +124,72 @@ void MPlayer::Open(const std::filesystem::path& file) {
     if (soundFont_.empty()) {
         Fail(file, "no MIDI soundfont is installed");
     }
-    auto synth = std::make_unique<Synth>();
-    fluid_settings_setnum(synth->settings, "synth.sample-rate", AudioDevice::SampleRate);
-    synth->synth = new_fluid_synth(synth->settings);
-    if (synth->synth == nullptr) {
-        Fail(file, "the synthesiser cannot start");
-    }
-    if (fluid_synth_sfload(synth->synth, soundFont_.c_str(), 1) == FLUID_FAILED) {
-        Fail(file, "cannot load the soundfont " + soundFont_);
-    }
-    // The synth's own default is a fifth of full scale: too quiet beside the effects.
-    fluid_synth_set_gain(synth->synth, 1.0F);
-    if (!synth->NewPlayer(bytes)) {
-        Fail(file, "the synthesiser refuses it");
-    }
+    std::unique_ptr<Synth> loaded;
+    bool ready = false;
     {
-        // Only a tune that loaded replaces the one playing; the old synth goes after the lock.
         const std::lock_guard lock(mutex_);
-        synth_.swap(synth);
-        state_ = State::AtStart;
+        ready = synth_ != nullptr;
     }
+    if (!ready && loading == Loading::Now) {
+        if (const std::string why = LoadSynth(loaded); !why.empty()) {
+            Fail(file, why);
+        }
+    }
+    const std::lock_guard lock(mutex_);
+    if (!synth_ && loaded) {
+        synth_ = std::move(loaded);
+    }
+    if (synth_) {
+        // Only a tune the synth takes replaces the one playing.
+        fluid_player_t* fresh = synth_->NewPlayer(bytes);
+        if (fresh == nullptr) {
+            Fail(file, "the synthesiser refuses it");
+        }
+        synth_->Use(fresh);
+    }
+    state_ = State::AtStart;
     bytes_ = std::move(bytes);
     fileName_ = file;
 }
 
-bool MPlayer::Ended() const {
-    return fluid_player_get_status(synth_->player) == FLUID_PLAYER_DONE;
+void MPlayer::Prepare() {
+    {
+        const std::lock_guard lock(mutex_);
+        if (synth_ || state_ == State::Closed) {
+            return;
+        }
+    }
+    std::unique_ptr<Synth> loaded;
+    if (const std::string why = LoadSynth(loaded); !why.empty()) {
+        std::fprintf(stderr, "tarvo: cannot play music: %s\n", why.c_str());
+        const std::lock_guard lock(mutex_);
+        state_ = State::Closed;
+        return;
+    }
+    const std::lock_guard lock(mutex_);
+    if (synth_) {
+        return;
+    }
+    synth_ = std::move(loaded);
+    if (state_ != State::Closed) {
+        Reload();
+    }
 }
 
+bool MPlayer::Ended() const {
+    return synth_ && synth_->player != nullptr &&
+           fluid_player_get_status(synth_->player) == FLUID_PLAYER_DONE;
+}
+
+// Back to the tune's start, keeping whether it plays.
 void MPlayer::Reload() {
-    state_ = synth_->NewPlayer(bytes_) ? State::AtStart : State::Closed;
-    if (state_ == State::Closed) {
+    if (!synth_) {
+        return;  // a tune still to load is at its start
+    }
+    fluid_player_t* fresh = synth_->NewPlayer(bytes_);
+    synth_->Use(fresh);
+    if (fresh == nullptr) {
+        state_ = State::Closed;
         std::fprintf(stderr, "tarvo: cannot reload %s\n", fileName_.c_str());
     }
 }
@@ -147,9 +207,6 @@ void MPlayer::Play() {
         if (state_ == State::Closed) {
             return;
         }
-    }
-    if (state_ == State::AtStart) {
-        fluid_player_play(synth_->player);
     }
     state_ = State::Started;
 }
@@ -180,6 +237,9 @@ void MPlayer::Rewind() {
     // A tune not yet played is at its start already.
     if (state_ != State::Closed && state_ != State::AtStart) {
         Reload();
+        if (state_ != State::Closed) {
+            state_ = State::AtStart;
+        }
     }
 }
 

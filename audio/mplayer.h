@@ -1,8 +1,7 @@
-// The background-music player: one MIDI tune on the synthesiser, fed into the mixer's music
-// stream, with the few operations of a media player (open, play, stop, pause, rewind, mode) and
-// automatic rewind. The tune keeps its place while the audio device is closed, so a paused tune
-// goes on from there however long the game stayed silent. Only one MPlayer may exist at a time
-// (the mixer has one music stream).
+// The background-music player: one MIDI tune on the synthesiser, rendered into the music's own
+// stream (MusicStream), with the few operations of a media player (open, play, stop, pause,
+// rewind, mode) and automatic rewind. The tune keeps its place while the stream is closed, so a
+// paused tune goes on from there however long the game stayed silent.
 #pragma once
 
 #include <filesystem>
@@ -24,10 +23,18 @@ public:
     MPlayer(const MPlayer&) = delete;
     MPlayer& operator=(const MPlayer&) = delete;
 
+    // When the synthesiser loads its soundfont: at once, or at the first Prepare.
+    enum class Loading { Now, Later };
+
     // Loads the MIDI file and stops at its start. A file that is no regular file, is over
     // MaxTuneBytes or fails CheckTune is refused unread or unplayed. On failure throws
     // std::runtime_error naming the file, and the tune open before stays open and keeps playing.
-    void Open(const std::filesystem::path& file);
+    // Loading later keeps the soundfont (tens of milliseconds) off the caller's thread; a
+    // soundfont that then fails to load is told on stderr, and the tune stays silent.
+    void Open(const std::filesystem::path& file, Loading loading = Loading::Now);
+    // Loads the synthesiser for a tune opened to load later; does nothing otherwise. Not under
+    // the lock that Render takes, so the stream plays on meanwhile.
+    void Prepare();
     // Plays from the current position, in the background; at the end of the tune it starts
     // over only with automatic rewind on. Does nothing with no tune open.
     void Play();
@@ -41,8 +48,11 @@ public:
     // any thread.
     MPlayerMode Mode() const;
 
-    // Feeds the mixer's music stream from this player; again after every opening of the device.
-    void Attach();
+    // Fills a buffer of the music's stream (16-bit stereo): the tune while it plays, else
+    // silence, so a paused tune stays exactly where it was.
+    void Render(unsigned char* stream, int bytes);
+    // The synthesiser's voices: enough for the game's tune with room to spare.
+    static constexpr int Polyphony = 32;
 
     void SetAutoRewind(bool on) { autoRewind_ = on; }
     // The tune open now: what the tests look at to tell which pick was kept.
@@ -52,7 +62,8 @@ private:
     enum class State { Closed, AtStart, Started, Held, Paused };
     struct Synth;
 
-    static void Render(void* self, unsigned char* stream, int bytes);
+    // Loads the synthesiser with its soundfont; the reason when it cannot.
+    std::string LoadSynth(std::unique_ptr<Synth>& synth) const;
     void Reload();
     bool Ended() const;
     MPlayerMode ModeLocked() const;

@@ -1,6 +1,7 @@
 // How soon an effect is heard: the time from the game's request to the effect's first samples on
 // a sound server's monitor, recorded by parec. Measured after a quiet spell, when the output must
-// open first, and with the output already open, which is the floor of the server and recorder.
+// open first; while the music plays on its own stream, when the effects' output must open beside
+// it; and with the effects' output already open, which is the floor of the server and recorder.
 // Usage: tarvo_effect_latency [runs]   (PULSE_SERVER names a server with a sink "null")
 #include <unistd.h>
 
@@ -114,6 +115,20 @@ private:
     Clock::time_point heardAt_;
 };
 
+// One organ note held for a minute, far below the click's level.
+void WriteQuietTune(const std::filesystem::path& file) {
+    const std::string track = std::string("\x00\xB0\x07\x10", 4) + std::string("\x00\xC0\x13", 3) +
+                              std::string("\x00\x90\x3C\x10", 4) +
+                              std::string("\x83\xE1\x00\x80\x3C\x00", 6) +
+                              std::string("\x00\xFF\x2F\x00", 4);
+    std::ofstream out(file, std::ios::binary);
+    out << "MThd" << std::string("\x00\x00\x00\x06\x00\x00\x00\x01\x01\xE0", 10) << "MTrk";
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        out.put(static_cast<char>((track.size() >> shift) & 0xFF));
+    }
+    out << track;
+}
+
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const std::size_t n = values.size();
@@ -140,6 +155,7 @@ int main(int argc, char** argv) {
     }
 
     std::vector<double> cold;
+    std::vector<double> withMusic;
     std::vector<double> warm;
     {
         tarvo::GameAudio audio(folder, 300ms);
@@ -159,6 +175,23 @@ int main(int argc, char** argv) {
         }
     }
     {
+        WriteQuietTune(folder / "quiet.mid");
+        tarvo::GameAudio audio(folder, 300ms);
+        audio.ChooseMusic(folder / "quiet.mid");
+        for (int i = 0; i < runs; ++i) {
+            // The effect and the quiet time after it are over: only the music's stream is open.
+            std::this_thread::sleep_for(900ms);
+            monitor.Arm();
+            const auto asked = Clock::now();
+            audio.PlayEffect(tarvo::Effect::Point);
+            Clock::time_point heard;
+            if (monitor.Wait(heard)) {
+                withMusic.push_back(
+                    std::chrono::duration<double, std::milli>(heard - asked).count());
+            }
+        }
+    }
+    {
         tarvo::GameAudio audio(folder, 60s);
         audio.PlayEffect(tarvo::Effect::Point);
         std::this_thread::sleep_for(500ms);
@@ -174,11 +207,19 @@ int main(int argc, char** argv) {
         }
     }
     std::filesystem::remove_all(folder);
-    if (cold.empty() || warm.empty()) {
-        std::fprintf(stderr, "tarvo_effect_latency: nothing heard on the monitor\n");
+    bool heard = true;
+    for (const auto& [what, ms] : {std::pair{"first effect after a quiet spell", &cold},
+                                   std::pair{"first effect while the music plays", &withMusic},
+                                   std::pair{"effect into the open output (floor)", &warm}}) {
+        if (ms->empty()) {
+            std::fprintf(stderr, "tarvo_effect_latency: %s: nothing heard on the monitor\n", what);
+            heard = false;
+        } else {
+            Report(what, *ms);
+        }
+    }
+    if (!heard) {
         return 1;
     }
-    Report("first effect after a quiet spell", cold);
-    Report("effect into the open output (floor)", warm);
     return 0;
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 
 #include "audio/device.h"
@@ -35,6 +38,43 @@ TEST(AudioDeviceTest, TheSilentDriverAskedForIsNoFallBack) {
     EXPECT_TRUE(device.Open());
     EXPECT_FALSE(device.HasOutput());
     EXPECT_FALSE(device.FellBack());
+}
+
+void CountCalls(void* calls, unsigned char* stream, int bytes) {
+    std::memset(stream, 0, static_cast<std::size_t>(bytes));
+    static_cast<std::atomic<int>*>(calls)->fetch_add(1);
+}
+
+// The music's stream falls back as the mixer does.
+TEST(MusicStreamTest, WithNoUsableOutputRunsOnTheSilentDriver) {
+    std::atomic<int> calls = 0;
+    {
+        EnvGuard driver("SDL_AUDIODRIVER", "no-such-driver");
+        MusicStream stream;
+        EXPECT_TRUE(stream.Open(CountCalls, &calls));
+        EXPECT_FALSE(stream.HasOutput());
+        EXPECT_EQ(stream.Driver(), AudioDevice::SilentDriver);
+        EXPECT_TRUE(stream.FellBack());
+    }
+    EnvGuard driver("SDL_AUDIODRIVER", AudioDevice::SilentDriver);
+    MusicStream stream;
+    EXPECT_TRUE(stream.Open(CountCalls, &calls));
+    EXPECT_FALSE(stream.FellBack());
+}
+
+// What the stream renders from may go once CloseLater returns; the closing itself ends soon.
+TEST(MusicStreamTest, ClosingLaterStopsTheCallsAtOnce) {
+    DiskRecording recording(TestFolder());
+    std::atomic<int> calls = 0;
+    MusicStream stream;
+    ASSERT_TRUE(stream.Open(CountCalls, &calls));
+    ASSERT_TRUE(stream.HasOutput());
+    ASSERT_TRUE(WaitFor([&] { return calls >= 2; }));
+    stream.CloseLater();
+    EXPECT_FALSE(stream.IsOpen());
+    const int closed = calls;
+    EXPECT_TRUE(MusicStream::ClosingsDone(std::chrono::seconds(10)));
+    EXPECT_EQ(calls, closed);
 }
 
 TEST(AudioDeviceTest, FindsTheSoundFontOnDiskOrNone) {

@@ -3,6 +3,9 @@
 
 #include <fluidsynth.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
@@ -23,10 +26,14 @@ class MPlayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         device_ = std::make_unique<AudioDevice>();
-        ASSERT_TRUE(device_->Open());
-        ASSERT_TRUE(device_->HasOutput());
         ASSERT_FALSE(device_->SoundFont().empty());
         player_ = std::make_unique<MPlayer>(device_->SoundFont());
+        stream_ = std::make_unique<MusicStream>();
+        ASSERT_TRUE(
+            stream_->Open([](void* player, unsigned char* stream,
+                             int bytes) { static_cast<MPlayer*>(player)->Render(stream, bytes); },
+                          player_.get()));
+        ASSERT_TRUE(stream_->HasOutput());
     }
 
     void Listen(double seconds) {
@@ -48,6 +55,7 @@ protected:
     }
 
     std::vector<int> Close() {
+        stream_.reset();
         player_.reset();
         device_.reset();
         return recording_.Levels();
@@ -57,6 +65,7 @@ protected:
     DiskRecording recording_{folder_};
     std::unique_ptr<AudioDevice> device_;
     std::unique_ptr<MPlayer> player_;
+    std::unique_ptr<MusicStream> stream_;
 };
 
 TEST_F(MPlayerTest, ModeFollowsTheTuneThroughItsStates) {
@@ -266,6 +275,53 @@ TEST_F(MPlayerTest, TheDefaultTuneIsHeard) {
     const auto levels = Close();
     EXPECT_GT(Peak(levels), 1000);
     EXPECT_GT(AudibleFrames(levels, NoteLevel), Frames(1.0));
+}
+
+// The music's stream plays the default tune sample for sample as the synthesiser's own settings
+// did in the mixer's short buffers: neither the fewer voices nor the longer buffer changes it.
+TEST(MPlayerSamplesTest, TheDefaultTuneIsRenderedAsWithTheSynthesisersDefaults) {
+    const auto tune = std::filesystem::path(TARVO_ASSET_DIR) / "Dravvel_friends.mid";
+    constexpr int BytesPerFrame = 4;
+    constexpr int MixerFrames = 1024;
+    constexpr int Buffers = 160;  // about half a minute
+    const std::size_t bytes = std::size_t{Buffers} * MusicStream::BufferFrames * BytesPerFrame;
+
+    const AudioDevice device;
+    ASSERT_FALSE(device.SoundFont().empty());
+    MPlayer player(device.SoundFont());
+    player.Open(tune);
+    player.Play();
+    std::vector<unsigned char> ours(bytes);
+    for (std::size_t at = 0; at < bytes; at += MusicStream::BufferFrames * BytesPerFrame) {
+        player.Render(ours.data() + at, MusicStream::BufferFrames * BytesPerFrame);
+    }
+
+    fluid_settings_t* settings = new_fluid_settings();
+    fluid_settings_setnum(settings, "synth.sample-rate", AudioDevice::SampleRate);
+    fluid_synth_t* synth = new_fluid_synth(settings);
+    ASSERT_NE(fluid_synth_sfload(synth, device.SoundFont().c_str(), 1), FLUID_FAILED);
+    fluid_synth_set_gain(synth, 1.0F);
+    fluid_player_t* sequencer = new_fluid_player(synth);
+    ASSERT_EQ(fluid_player_add(sequencer, tune.c_str()), FLUID_OK);
+    fluid_player_play(sequencer);
+    std::vector<unsigned char> defaults(bytes);
+    for (std::size_t at = 0; at < bytes; at += MixerFrames * BytesPerFrame) {
+        unsigned char* buffer = defaults.data() + at;
+        fluid_synth_write_s16(synth, MixerFrames, buffer, 0, 2, buffer, 1, 2);
+    }
+    delete_fluid_player(sequencer);
+    delete_fluid_synth(synth);
+    delete_fluid_settings(settings);
+
+    int peak = 0;
+    for (std::size_t at = 0; at + 1 < bytes; at += 2) {
+        const auto sample = static_cast<std::int16_t>(ours[at] | (ours[at + 1] << 8));
+        peak = std::max(peak, std::abs(int{sample}));
+    }
+    EXPECT_GT(peak, 1000);
+    const auto differ = std::mismatch(ours.begin(), ours.end(), defaults.begin());
+    EXPECT_TRUE(differ.first == ours.end())
+        << "first differs at frame " << (differ.first - ours.begin()) / BytesPerFrame;
 }
 
 }  // namespace
