@@ -243,17 +243,9 @@ std::variant<OpenedFile, DensePngFailure> OpenDensePng(const std::filesystem::pa
     return std::move(handle);
 }
 
-}  // namespace
-
-std::variant<QImage, DensePngFailure> ReadDensePng(const std::filesystem::path& file, QSize size) {
-    auto opened = OpenDensePng(file, size);
-    if (auto* failure = std::get_if<DensePngFailure>(&opened)) {
-        return std::move(*failure);
-    }
-    Source source;
-    source.fd = std::get<OpenedFile>(opened).handle.Get();
-    QImage image;
-    auto failure = DecodePng(source, size, [&](png_structp png, png_infop info, std::size_t row) {
+// The whole picture into image.
+std::optional<DensePngFailure> DecodeWhole(Source& source, QSize size, QImage& image) {
+    return DecodePng(source, size, [&](png_structp png, png_infop info, std::size_t row) {
         // Made only once the header has passed: the picture is all the memory it takes.
         image = QImage(size, QImage::Format_RGB32);
         if (image.isNull()) {
@@ -265,6 +257,19 @@ std::variant<QImage, DensePngFailure> ReadDensePng(const std::filesystem::path& 
         }
         return ReadPixels(png, info, rows.data(), row);
     });
+}
+
+}  // namespace
+
+std::variant<QImage, DensePngFailure> ReadDensePng(const std::filesystem::path& file, QSize size) {
+    auto opened = OpenDensePng(file, size);
+    if (auto* failure = std::get_if<DensePngFailure>(&opened)) {
+        return std::move(*failure);
+    }
+    Source source;
+    source.fd = std::get<OpenedFile>(opened).handle.Get();
+    QImage image;
+    auto failure = DecodeWhole(source, size, image);
     if (failure) {
         return std::move(*failure);
     }
@@ -321,17 +326,7 @@ std::optional<DensePngFailure> VisitDensePngRows(const QByteArray& bytes, QSize 
     source.bytes = reinterpret_cast<const uchar*>(bytes.constData()) + 8;
     source.left = static_cast<std::size_t>(bytes.size()) - 8;
     QImage image;
-    failure = DecodePng(source, size, [&](png_structp png, png_infop info, std::size_t n) {
-        image = QImage(size, QImage::Format_RGB32);
-        if (image.isNull()) {
-            return false;
-        }
-        std::vector<png_bytep> rows(static_cast<std::size_t>(size.height()));
-        for (int y = 0; y < size.height(); ++y) {
-            rows[static_cast<std::size_t>(y)] = image.scanLine(y);
-        }
-        return ReadPixels(png, info, rows.data(), n);
-    });
+    failure = DecodeWhole(source, size, image);
     if (!failure) {
         for (int y = 0; y <= last; ++y) {
             visit(y, image.constScanLine(y));
