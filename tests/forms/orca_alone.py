@@ -17,8 +17,8 @@ import builtins
 import ctypes
 import functools
 import importlib.machinery
-import importlib.util
 import sys
+import types
 
 SKIP = 77
 # What `ps` and `pgrep` show; never "orca", which Orca looks for to replace or to refuse.
@@ -28,8 +28,9 @@ PR_SET_NAME = 15
 
 def load_launcher(path):
     loader = importlib.machinery.SourceFileLoader("orca_launcher", path)
-    spec = importlib.util.spec_from_loader(loader.name, loader)
-    module = importlib.util.module_from_spec(spec)
+    module = types.ModuleType(loader.name)
+    module.__file__ = path
+    module.__loader__ = loader
     loader.exec_module(module)
     return module
 
