@@ -99,6 +99,18 @@ struct GameAudio::Shared {
         }
     }
 
+    // Runs work in the sound library without the lock: a server that does not answer may hold
+    // it there, which the game's calls see as a busy opening or closing.
+    template <typename Work>
+    void InLibrary(std::unique_lock<std::mutex>& lock, Output busy, Work&& work) {
+        output = busy;
+        busySince = Clock::now();
+        lock.unlock();
+        work();
+        lock.lock();
+        output = device.IsOpen() || music.IsOpen() ? Output::Open : Output::Closed;
+    }
+
     static void RenderMusic(void* self, Uint8* stream, int bytes) {
         auto& shared = *static_cast<Shared*>(self);
         shared.player.Render(stream, bytes);
@@ -269,12 +281,8 @@ void GameAudio::Shared::Run() {
 
 void GameAudio::Shared::OpenEffects(std::unique_lock<std::mutex>& lock) {
     wantEffects = false;
-    output = Output::Opening;
-    busySince = Clock::now();
-    lock.unlock();
-    const bool opened = device.Open();
-    lock.lock();
-    output = device.IsOpen() || music.IsOpen() ? Output::Open : Output::Closed;
+    bool opened = false;
+    InLibrary(lock, Output::Opening, [&] { opened = device.Open(); });
     const auto now = Clock::now();
     if (!opened) {
         waitingEffect = -1;
@@ -293,14 +301,12 @@ void GameAudio::Shared::OpenEffects(std::unique_lock<std::mutex>& lock) {
 
 void GameAudio::Shared::OpenMusic(std::unique_lock<std::mutex>& lock) {
     wantMusic = false;
-    output = Output::Opening;
-    busySince = Clock::now();
-    lock.unlock();
-    // The soundfont loads here, off the window's thread, when a tune first plays.
-    player.Prepare();
-    const bool opened = music.Open(RenderMusic, this);
-    lock.lock();
-    output = device.IsOpen() || music.IsOpen() ? Output::Open : Output::Closed;
+    bool opened = false;
+    InLibrary(lock, Output::Opening, [&] {
+        // The soundfont loads here, off the window's thread, when a tune first plays.
+        player.Prepare();
+        opened = music.Open(RenderMusic, this);
+    });
     const auto now = Clock::now();
     if (!opened) {
         return;
@@ -331,21 +337,11 @@ void GameAudio::Shared::Opened(const std::string& openedOn, bool hasOutput, bool
 void GameAudio::Shared::CloseEffects(std::unique_lock<std::mutex>& lock) {
     // The mixer keeps its hooks past a closing; the next opening must not call ours.
     Mix_SetPostMix(nullptr, nullptr);
-    output = Output::Closing;
-    busySince = Clock::now();
-    lock.unlock();
-    device.Close();
-    lock.lock();
-    output = music.IsOpen() ? Output::Open : Output::Closed;
+    InLibrary(lock, Output::Closing, [&] { device.Close(); });
 }
 
 void GameAudio::Shared::CloseMusic(std::unique_lock<std::mutex>& lock) {
-    output = Output::Closing;
-    busySince = Clock::now();
-    lock.unlock();
-    music.CloseLater();
-    lock.lock();
-    output = device.IsOpen() ? Output::Open : Output::Closed;
+    InLibrary(lock, Output::Closing, [&] { music.CloseLater(); });
 }
 
 void GameAudio::Shared::CloseAll(std::unique_lock<std::mutex>& lock) {
@@ -370,14 +366,8 @@ void GameAudio::Shared::CloseAtEnd(std::unique_lock<std::mutex>& lock) {
         while (musicFlow.mixed.load() == before && Clock::now() < until) {
             wake.wait_for(lock, 5ms);
         }
-        output = Output::Closing;
-        lock.unlock();
-        if (musicFlow.mixed.load() != before) {
-            music.CloseLater();
-        } else {
-            music.Close();
-        }
-        lock.lock();
+        const bool answers = musicFlow.mixed.load() != before;
+        InLibrary(lock, Output::Closing, [&] { answers ? music.CloseLater() : music.Close(); });
     }
     if (device.IsOpen()) {
         CloseEffects(lock);
