@@ -157,6 +157,16 @@ int main(int argc, char** argv) {
     std::vector<double> cold;
     std::vector<double> withMusic;
     std::vector<double> warm;
+    // One effect, from the request to its first samples on the monitor.
+    auto timeEffect = [&monitor](tarvo::GameAudio& audio, std::vector<double>& into) {
+        monitor.Arm();
+        const auto asked = Clock::now();
+        audio.PlayEffect(tarvo::Effect::Point);
+        Clock::time_point heard;
+        if (monitor.Wait(heard)) {
+            into.push_back(std::chrono::duration<double, std::milli>(heard - asked).count());
+        }
+    };
     {
         tarvo::GameAudio audio(folder, 300ms);
         for (int i = 0; i < runs; ++i) {
@@ -165,13 +175,7 @@ int main(int argc, char** argv) {
                 std::this_thread::sleep_for(10ms);
             }
             std::this_thread::sleep_for(200ms);
-            monitor.Arm();
-            const auto asked = Clock::now();
-            audio.PlayEffect(tarvo::Effect::Point);
-            Clock::time_point heard;
-            if (monitor.Wait(heard)) {
-                cold.push_back(std::chrono::duration<double, std::milli>(heard - asked).count());
-            }
+            timeEffect(audio, cold);
         }
     }
     {
@@ -181,14 +185,7 @@ int main(int argc, char** argv) {
         for (int i = 0; i < runs; ++i) {
             // The effect and the quiet time after it are over: only the music's stream is open.
             std::this_thread::sleep_for(900ms);
-            monitor.Arm();
-            const auto asked = Clock::now();
-            audio.PlayEffect(tarvo::Effect::Point);
-            Clock::time_point heard;
-            if (monitor.Wait(heard)) {
-                withMusic.push_back(
-                    std::chrono::duration<double, std::milli>(heard - asked).count());
-            }
+            timeEffect(audio, withMusic);
         }
     }
     {
@@ -196,13 +193,7 @@ int main(int argc, char** argv) {
         audio.PlayEffect(tarvo::Effect::Point);
         std::this_thread::sleep_for(500ms);
         for (int i = 0; i < runs; ++i) {
-            monitor.Arm();
-            const auto asked = Clock::now();
-            audio.PlayEffect(tarvo::Effect::Point);
-            Clock::time_point heard;
-            if (monitor.Wait(heard)) {
-                warm.push_back(std::chrono::duration<double, std::milli>(heard - asked).count());
-            }
+            timeEffect(audio, warm);
             std::this_thread::sleep_for(300ms);
         }
     }
