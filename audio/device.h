@@ -63,11 +63,11 @@ private:
 // of its own.
 class MusicStream {
 public:
-    // A buffer in frames, about a fifth of a second: the server and the game wake about five times
-    // a second for the tune, and a pause or the end of the tune is heard within that. Longer
-    // buffers cost a little less still, but the end must see a buffer asked for within its
-    // patience to know that the server answers (GameAudio's ClosePatience).
-    static constexpr int BufferFrames = 8192;
+    // A buffer in frames, about three quarters of a second: the server and the game wake less
+    // than twice a second for the tune, where shorter buffers cost them more than the synthesis
+    // itself. The server holds about half a second of it, so a pause or the end of the tune is
+    // heard within that.
+    static constexpr int BufferFrames = 32768;
     using Renderer = void (*)(void* data, unsigned char* stream, int bytes);
 
     MusicStream() = default;

@@ -25,8 +25,9 @@ using namespace std::chrono_literals;
 // the output still plays.
 constexpr auto Check = 250ms;
 // An output that has asked for no samples for this long writes to a server that does not take
-// them. Far above the longest buffer, so a busy machine is not taken for a lost server.
-constexpr auto StallTime = 2s;
+// them. Far above the longest wait between buffers (measured: up to 2 s between a stream's first
+// buffer and its second, about 1 s later on), so a busy machine is not taken for a lost server.
+constexpr auto StallTime = 3s;
 // On the silent driver while something sounds, a real output is tried again after these waits,
 // doubling: soon after a server restarts, and seldom on a machine that has none.
 constexpr auto FirstRetry = 1000ms;
@@ -34,9 +35,6 @@ constexpr auto LastRetry = 4000ms;
 // An effect asked for while the output opened plays once it is open, unless that took so long
 // that it would no longer belong to what the player did.
 constexpr auto EffectPatience = 1000ms;
-// At the end, how long the music's stream has to show that its server still answers. A buffer
-// lasts less, so a healthy server always does; the rest of ClosePatience is for the effects.
-constexpr auto MusicProof = 200ms;
 
 void CountMixed(void* count, Uint8*, int) {
     static_cast<std::atomic<unsigned long>*>(count)->fetch_add(1, std::memory_order_relaxed);
@@ -357,20 +355,15 @@ void GameAudio::Shared::CloseAll(std::unique_lock<std::mutex>& lock) {
 }
 
 void GameAudio::Shared::CloseAtEnd(std::unique_lock<std::mutex>& lock) {
-    if (music.IsOpen()) {
-        // A buffer asked for since the end began shows a server that answers: the stream then
-        // plays out alone. Otherwise closing it waits for the server, and the end leaves this
-        // thread behind.
-        const unsigned long before = musicFlow.mixed.load();
-        const auto until = Clock::now() + MusicProof;
-        while (musicFlow.mixed.load() == before && Clock::now() < until) {
-            wake.wait_for(lock, 5ms);
-        }
-        const bool answers = musicFlow.mixed.load() != before;
-        InLibrary(lock, Output::Closing, [&] { answers ? music.CloseLater() : music.Close(); });
-    }
+    // The effects first: a server that does not answer holds the thread here, and the end
+    // leaves it behind.
     if (device.IsOpen()) {
         CloseEffects(lock);
+    }
+    // The music's stream plays out on a thread of its own, which the end never waits for: on a
+    // healthy server it takes two buffers' time, on a stuck one for ever.
+    if (music.IsOpen()) {
+        CloseMusic(lock);
     }
 }
 

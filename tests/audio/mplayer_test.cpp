@@ -283,7 +283,7 @@ TEST(MPlayerSamplesTest, TheDefaultTuneIsRenderedAsWithTheSynthesisersDefaults) 
     const auto tune = std::filesystem::path(TARVO_ASSET_DIR) / "Dravvel_friends.mid";
     constexpr int BytesPerFrame = 4;
     constexpr int MixerFrames = 1024;
-    constexpr int Buffers = 160;  // about half a minute
+    constexpr int Buffers = 30 * AudioDevice::SampleRate / MusicStream::BufferFrames;  // 30 s
     const std::size_t bytes = std::size_t{Buffers} * MusicStream::BufferFrames * BytesPerFrame;
 
     const AudioDevice device;
