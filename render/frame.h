@@ -1,9 +1,9 @@
 // Frame composition: the three sprite sheets, the off-screen frame of the client area, and the
 // board and counters drawn into it. The finished frame goes to the window through a presenter
 // callback, so the renderer needs no window and tests can read its pixels; the game's window
-// has the frame composed straight into its own buffer instead. On a dense screen the
-// frame is composed in device pixels: the same layout times a whole-number scale, drawn from
-// sheets made for that scale ("pattern@2x.png"). The sheets themselves are loaded in sheets.h.
+// has its frames composed straight into its own buffer instead. On a dense screen the frame is
+// composed in device pixels: the same layout times a whole-number scale, drawn from sheets made
+// for that scale ("pattern@2x.png"). The sheets themselves are loaded in sheets.h.
 #pragma once
 
 #include <QDir>
