@@ -42,7 +42,9 @@ QStatusBar* MakeStatusBar(QWidget* client) {
 }
 
 // What a frame of board depth draws: the cells, the announced balls and the marker.
-constexpr QRect BoardArea(BoardLeft, BoardTop, Cols* CellSize, Rows* CellSize);
+QRect BoardArea() {
+    return {QPoint(BoardLeft, BoardTop), QSize(Cols, Rows) * CellSize};
+}
 
 // The client area's pixels in the buffer a paint writes to, as an image of the client area's
 // device pixels at scale over the same memory, or null where that buffer is no image of 32-bit
@@ -135,7 +137,7 @@ void ClientArea::Present(Depth depth) {
     // The frame reaches the window before we return: a travelling ball blocks the event loop.
     // A frame of board depth changes only the board: the counters keep what they show.
     if (depth == Depth::Board) {
-        repaint(BoardArea);
+        repaint(BoardArea());
     } else {
         repaint();
     }
