@@ -2,6 +2,8 @@
 
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStatusBar>
 #include <QToolTip>
@@ -39,6 +41,57 @@ QStatusBar* MakeStatusBar(QWidget* client) {
     return bar;
 }
 
+// What a frame of board depth draws: the cells, the announced balls and the marker.
+QRect BoardArea() {
+    return {QPoint(BoardLeft, BoardTop), QSize(Cols, Rows) * CellSize};
+}
+
+// The client area's pixels in the buffer a paint writes to, as an image of the client area's
+// device pixels at scale over the same memory, or null where that buffer is no image of 32-bit
+// pixels at that whole-number scale (a fractional ratio). The frame's pixels are opaque, so
+// they are the same bytes in any of the three formats.
+QImage BufferView(QPainter& painter, QSize size, int scale) {
+    const QPaintEngine* engine = painter.paintEngine();
+    QPaintDevice* device = engine != nullptr ? engine->paintDevice() : nullptr;
+    if (device == nullptr || device->devType() != QInternal::Image) {
+        return {};
+    }
+    auto* buffer = static_cast<QImage*>(device);
+    switch (buffer->format()) {
+        case QImage::Format_RGB32:
+        case QImage::Format_ARGB32:
+        case QImage::Format_ARGB32_Premultiplied:
+            break;
+        default:
+            return {};
+    }
+    const QTransform toDevice = painter.deviceTransform();
+    if (toDevice.type() > QTransform::TxScale || toDevice.m11() != scale ||
+        toDevice.m22() != scale) {
+        return {};
+    }
+    const QPoint origin(qRound(toDevice.dx()), qRound(toDevice.dy()));
+    const QRect area(origin, size * scale);
+    // A shared buffer would be copied by the first write, and the window would never see it.
+    if (QPointF(origin) != QPointF(toDevice.dx(), toDevice.dy()) ||
+        !buffer->rect().contains(area) || !buffer->isDetached()) {
+        return {};
+    }
+    const qsizetype stride = buffer->bytesPerLine();
+    QImage view(buffer->bits() + origin.y() * stride + origin.x() * qsizetype{sizeof(QRgb)},
+                area.width(), area.height(), stride, buffer->format());
+    view.setDevicePixelRatio(scale);
+    return view;
+}
+
+QRegion Scaled(const QRegion& logical, int scale) {
+    QRegion device;
+    for (const QRect& rect : logical) {
+        device += QRect(rect.topLeft() * scale, rect.size() * scale);
+    }
+    return device;
+}
+
 }  // namespace
 
 QString CounterToolTip(QPoint point) {
@@ -50,12 +103,9 @@ QString CounterToolTip(QPoint point) {
     return {};
 }
 
-ClientArea::ClientArea(Renderer& renderer, std::function<void()> paintFrame,
-                       std::function<void(Qt::MouseButton, QPoint)> press, QWidget* parent)
-    : QWidget(parent),
-      renderer_(renderer),
-      paintFrame_(std::move(paintFrame)),
-      press_(std::move(press)) {
+ClientArea::ClientArea(Renderer& renderer, std::function<void(Qt::MouseButton, QPoint)> press,
+                       QWidget* parent)
+    : QWidget(parent), renderer_(renderer), press_(std::move(press)) {
     setFixedSize(ClientWidth, ClientHeight);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
@@ -66,35 +116,31 @@ ClientArea::ClientArea(Renderer& renderer, std::function<void()> paintFrame,
     statusBar_ = MakeStatusBar(this);
 }
 
-void ClientArea::paintEvent(QPaintEvent*) {
-    // A paint event from the window system composes a fresh frame; one asked for by Present
-    // only shows the frame that is ready, unless the window has since moved to a screen of
-    // another density.
-    const int scale = ScaleFor(devicePixelRatioF());
-    const bool rescaled = scale != renderer_.Scale();
-    renderer_.SetScale(scale);
-    if (!presenting_ || rescaled) {
-        composing_ = true;
-        paintFrame_();
-        composing_ = false;
-    }
+void ClientArea::paintEvent(QPaintEvent* event) {
+    renderer_.SetScale(ScaleFor(devicePixelRatioF()));
     QPainter painter(this);
-    // At a whole-number ratio the frame's device pixels are the screen's; at a fractional one
-    // Qt draws the next larger frame down, smoothly.
+    // Every paint composes the game as it stands, within what Qt repaints: straight into the
+    // window's buffer, as a frame of our own would be a second copy of the same pixels,
+    // megabytes on a dense screen.
+    if (QImage view = BufferView(painter, size(), renderer_.Scale()); !view.isNull()) {
+        renderer_.ComposeInto(view, Scaled(event->region(), renderer_.Scale()));
+        return;
+    }
+    // At a fractional ratio Qt draws the next larger frame down, smoothly.
     const QImage& frame = renderer_.Frame();
     painter.setRenderHint(QPainter::SmoothPixmapTransform,
                           frame.devicePixelRatio() != devicePixelRatioF());
     painter.drawImage(0, 0, frame);
 }
 
-void ClientArea::Present() {
-    if (composing_) {
-        return;  // the paint event under way copies the frame next
-    }
+void ClientArea::Present(Depth depth) {
     // The frame reaches the window before we return: a travelling ball blocks the event loop.
-    presenting_ = true;
-    repaint();
-    presenting_ = false;
+    // A frame of board depth changes only the board: the counters keep what they show.
+    if (depth == Depth::Board) {
+        repaint(BoardArea());
+    } else {
+        repaint();
+    }
 }
 
 bool ClientArea::event(QEvent* event) {

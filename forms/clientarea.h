@@ -1,11 +1,13 @@
-// The main window's client area: shows the composed frame, puts a frame the engine has just
-// composed on the screen before returning, names the counters' regions in tooltips, and hands
-// the presses on it over. The status bar lies along its foot.
+// The main window's client area: composes the frame into the window's own buffer as it paints,
+// puts a frame the engine asks for on the screen before returning, names the counters' regions
+// in tooltips, and hands the presses on it over. The status bar lies along its foot.
 #pragma once
 
 #include <QPoint>
 #include <QWidget>
 #include <functional>
+
+#include "engine/game.h"
 
 class QStatusBar;
 
@@ -18,14 +20,14 @@ QString CounterToolTip(QPoint point);
 
 class ClientArea : public QWidget {
 public:
-    // paintFrame: composes a fresh frame for a paint the window system asked for. press: a
-    // press at a point of the client area.
-    ClientArea(Renderer& renderer, std::function<void()> paintFrame,
-               std::function<void(Qt::MouseButton, QPoint)> press, QWidget* parent);
+    // The client area composes the renderer's frames as it paints. press: a press at a point of
+    // the client area.
+    ClientArea(Renderer& renderer, std::function<void(Qt::MouseButton, QPoint)> press,
+               QWidget* parent);
 
     QStatusBar* StatusBar() const { return statusBar_; }
-    // The frame just composed reaches the screen before this returns.
-    void Present();
+    // A frame of this depth reaches the screen before this returns.
+    void Present(Depth depth);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -38,11 +40,8 @@ private:
     void Press(QMouseEvent* event);
 
     Renderer& renderer_;
-    std::function<void()> paintFrame_;
     std::function<void(Qt::MouseButton, QPoint)> press_;
     QStatusBar* statusBar_;
-    bool composing_ = false;   // a paint event is composing the frame itself
-    bool presenting_ = false;  // a repaint asked for by Present: the frame is ready
 };
 
 }  // namespace tarvo

@@ -41,7 +41,7 @@ TfrmMain::TfrmMain(const QDir& assetDir, Waiter* waiter, QWidget* parent)
                    Qt::WindowCloseButtonHint);
 
     client_ = new ClientArea(
-        host_.Frame(), [this] { FormPaint(); },
+        host_.Frame(),
         [this](Qt::MouseButton button, QPoint point) { FormMouseDown(button, point); }, this);
     setCentralWidget(client_);
     StatusBar = client_->StatusBar();
@@ -64,7 +64,7 @@ TfrmMain::TfrmMain(const QDir& assetDir, Waiter* waiter, QWidget* parent)
         QMetaObject::invokeMethod(
             this, [this] { ShowAudioNotice(); }, Qt::QueuedConnection);
     });
-    host_.Frame().SetPresenter([this] { client_->Present(); });
+    host_.Frame().SetPaintingPresenter([this](Depth depth) { client_->Present(depth); });
     aboutDialog_ = [this] { AboutDialog(); };
     gameOverDialog_ = [this] { GameOverDialog(); };
 

@@ -47,9 +47,47 @@ void Renderer::MakeFrame(bool plain) const {
     }
 }
 
-const QImage& Renderer::Frame() const {
+const QImage& Renderer::Frame() {
+    if (paintingPresent_) {
+        MakeFrame(!ready_ || sheets_.back.IsNull());
+        Draw(Depth::Full);
+        return frame_;
+    }
     MakeFrame(true);
     return frame_;
+}
+
+QImage& Renderer::Out() {
+    if (target_ != nullptr) {
+        return *target_;
+    }
+    MakeFrame(true);
+    return frame_;
+}
+
+template <typename Part>
+void Renderer::Clipped(const QRect& area, Part&& draw) {
+    if (target_ == nullptr) {
+        if (!area.isEmpty()) {
+            draw(area);
+        }
+        return;
+    }
+    for (const QRect& rect : clip_) {
+        const QRect part = area.intersected(rect);
+        if (!part.isEmpty()) {
+            draw(part);
+        }
+    }
+}
+
+void Renderer::FillPlain() {
+    QImage& out = Out();
+    Clipped(out.rect(), [&](const QRect& part) {
+        for (int y = part.top(); y <= part.bottom(); ++y) {
+            std::fill_n(reinterpret_cast<QRgb*>(out.scanLine(y)) + part.x(), part.width(), Gray);
+        }
+    });
 }
 
 void Renderer::SetUpSheets(const QDir& folder) {
@@ -85,26 +123,24 @@ void Renderer::DrawSprite(int x, int y, int sheet, int column, int row, bool opa
 }
 
 void Renderer::CopyCell(const QImage& source, const QRect& from, QPoint at, bool opaque) {
-    MakeFrame(true);
+    QImage& frame = Out();
     // A cell outside the sheet (a damaged board value) draws nothing rather than read past it.
     if (source.isNull() || !source.rect().contains(from)) {
         return;
     }
     const int x = at.x();
     const int y = at.y();
-    const QRect to = QRect(at, from.size()).intersected(frame_.rect());
-    if (to.isEmpty()) {
-        return;
-    }
-    // Plain row copies: a frame is a hundred small sprites, and a painter's set-up for each
-    // would cost more than the pixels. Both images hold 32-bit pixels.
-    const int left = from.x() + (to.x() - x);
-    const int top = from.y() + (to.y() - y);
-    const qsizetype inStride = source.bytesPerLine();
-    const qsizetype outStride = frame_.bytesPerLine();
-    const uchar* in = source.constBits() + top * inStride + left * qsizetype{sizeof(QRgb)};
-    uchar* out = frame_.bits() + to.y() * outStride + to.x() * qsizetype{sizeof(QRgb)};
-    CopyPixels(in, inStride, out, outStride, to.width(), to.height(), opaque);
+    Clipped(QRect(at, from.size()).intersected(frame.rect()), [&](const QRect& to) {
+        // Plain row copies: a frame is a hundred small sprites, and a painter's set-up for each
+        // would cost more than the pixels. Both images hold 32-bit pixels.
+        const int left = from.x() + (to.x() - x);
+        const int top = from.y() + (to.y() - y);
+        const qsizetype inStride = source.bytesPerLine();
+        const qsizetype outStride = frame.bytesPerLine();
+        const uchar* in = source.constBits() + top * inStride + left * qsizetype{sizeof(QRgb)};
+        uchar* out = frame.bits() + to.y() * outStride + to.x() * qsizetype{sizeof(QRgb)};
+        CopyPixels(in, inStride, out, outStride, to.width(), to.height(), opaque);
+    });
 }
 
 void Renderer::DrawBoard() {
@@ -160,36 +196,36 @@ void Renderer::CopyBack(const QRect& logical) {
         }
     }
     // Under a cell with no sprite, which no game holds: from the picture kept beside the bands.
-    const QRect to = area.intersected(frame_.rect()).intersected(QRect(QPoint(), back.size));
-    if (to.isEmpty()) {
-        return;
-    }
+    QImage& frame = Out();
+    const QRect visible = area.intersected(frame.rect()).intersected(QRect(QPoint(), back.size));
     const auto bytes = [&](int pixels) { return static_cast<std::size_t>(pixels) * sizeof(QRgb); };
-    if (!back.whole.isNull()) {
-        // In whole-pixel blocks.
-        const int ratio = scale_ / back.wholeScale;
-        for (int y = to.top(); y <= to.bottom(); ++y) {
-            const auto* in = reinterpret_cast<const QRgb*>(back.whole.constScanLine(y / ratio));
-            auto* out = reinterpret_cast<QRgb*>(frame_.scanLine(y));
-            for (int x = to.left(); x <= to.right(); ++x) {
-                out[x] = in[x / ratio];
+    Clipped(visible, [&](const QRect& to) {
+        if (!back.whole.isNull()) {
+            // In whole-pixel blocks.
+            const int ratio = scale_ / back.wholeScale;
+            for (int y = to.top(); y <= to.bottom(); ++y) {
+                const auto* in = reinterpret_cast<const QRgb*>(back.whole.constScanLine(y / ratio));
+                auto* out = reinterpret_cast<QRgb*>(frame.scanLine(y));
+                for (int x = to.left(); x <= to.right(); ++x) {
+                    out[x] = in[x / ratio];
+                }
+            }
+            return;
+        }
+        const auto failed =
+            VisitDensePngRows(back.png, back.size, to.bottom(), [&](int y, const uchar* row) {
+                if (y >= to.top()) {
+                    std::memcpy(frame.scanLine(y) + bytes(to.x()), row + bytes(to.x()),
+                                bytes(to.width()));
+                }
+            });
+        if (failed) {
+            // Read once already, so only short of memory: plain rather than what was there.
+            for (int y = to.top(); y <= to.bottom(); ++y) {
+                std::fill_n(reinterpret_cast<QRgb*>(frame.scanLine(y)) + to.x(), to.width(), Gray);
             }
         }
-        return;
-    }
-    const auto failed =
-        VisitDensePngRows(back.png, back.size, to.bottom(), [&](int y, const uchar* row) {
-            if (y >= to.top()) {
-                std::memcpy(frame_.scanLine(y) + bytes(to.x()), row + bytes(to.x()),
-                            bytes(to.width()));
-            }
-        });
-    if (failed) {
-        // Read once already, so only short of memory: plain rather than what was there.
-        for (int y = to.top(); y <= to.bottom(); ++y) {
-            std::fill_n(reinterpret_cast<QRgb*>(frame_.scanLine(y)) + to.x(), to.width(), Gray);
-        }
-    }
+    });
 }
 
 void Renderer::DrawBackground() {
@@ -197,22 +233,43 @@ void Renderer::DrawBackground() {
     ForEachBackgroundArea(game_, patternRows, [this](const QRect& area) { CopyBack(area); });
 }
 
-void Renderer::ComposeFrame(Depth depth) {
-    MakeFrame(!ready_ || depth != Depth::Full || sheets_.back.IsNull());
-    if (ready_) {
-        if (depth == Depth::Full) {
-            DrawBackground();
-        }
-        DrawBoard();
-        DrawNextBalls();
-        if (depth == Depth::Full) {
-            DrawCounter(game_.Score, ScoreX, ScoreY, ScoreDigits);
-            DrawCounter(static_cast<std::uint32_t>(game_.RunsRemoved), RunsX, RunsY, RunsDigits);
-        }
+void Renderer::Draw(Depth depth) {
+    if (!ready_) {
+        return;
     }
+    if (depth == Depth::Full) {
+        DrawBackground();
+    }
+    DrawBoard();
+    DrawNextBalls();
+    if (depth == Depth::Full) {
+        DrawCounter(game_.Score, ScoreX, ScoreY, ScoreDigits);
+        DrawCounter(static_cast<std::uint32_t>(game_.RunsRemoved), RunsX, RunsY, RunsDigits);
+    }
+}
+
+void Renderer::ComposeFrame(Depth depth) {
+    if (paintingPresent_) {
+        paintingPresent_(depth);
+        return;
+    }
+    MakeFrame(!ready_ || depth != Depth::Full || sheets_.back.IsNull());
+    Draw(depth);
     if (present_) {
         present_();
     }
+}
+
+void Renderer::ComposeInto(QImage& target, const QRegion& clip) {
+    target_ = &target;
+    clip_ = clip.intersected(target.rect());
+    // Plain where nothing would be drawn: the target may hold anything there.
+    if (!ready_ || sheets_.back.IsNull()) {
+        FillPlain();
+    }
+    Draw(Depth::Full);
+    target_ = nullptr;
+    clip_ = QRegion();
 }
 
 }  // namespace tarvo

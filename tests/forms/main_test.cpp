@@ -221,6 +221,58 @@ TEST_F(WindowTest, PaintEventComposesTheWholeFrame) {
     EXPECT_EQ(shown.pixel(QPoint(ScoreX + 5 * DigitWidth, ScoreY) + DigitInk), FixtureDigit(7));
 }
 
+// The window composes straight into its own buffer, so a repaint of a part of it must write
+// that part and nothing else: the rest still shows what it showed, and the status bar, which
+// Qt does not repaint for a part outside it, keeps its own pixels.
+TEST_F(WindowTest, ARepaintWritesOnlyThePartRepainted) {
+    TfrmMain& form = Started();
+    form.FormPaint();
+    const QImage before = ShownClientArea(form);
+    ASSERT_EQ(before.size(), QSize(ClientWidth, ClientHeight));
+    // Changed behind the window's back, inside the part repainted and outside it.
+    Game& game = form.GameState();
+    game.Board[0][0] = 1;
+    game.Board[8][8] = 2;
+    game.Score = 7;
+    const QRect cell(CellOrigin(0, 0), QSize(CellSize, CellSize));
+    const QRect aboveStatusBar(0, StatusBarTop - 4, ClientWidth, 4);
+    const QRegion part = QRegion(cell) + aboveStatusBar;
+    const QImage fresh = form.Frame().Frame().convertToFormat(QImage::Format_RGB32);
+    ASSERT_NE(fresh.pixel(CellCenter(8, 8)), before.pixel(CellCenter(8, 8)));
+    ASSERT_NE(fresh.pixel(CellCenter(0, 0)), before.pixel(CellCenter(0, 0)));
+
+    form.Client()->repaint(part);
+    const QImage after = ShownClientArea(form);
+    int wrong = 0;
+    for (int y = 0; y < ClientHeight; ++y) {
+        for (int x = 0; x < ClientWidth; ++x) {
+            const QRgb expected =
+                part.contains(QPoint(x, y)) ? fresh.pixel(x, y) : before.pixel(x, y);
+            wrong += after.pixel(x, y) != expected;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(after.pixel(CellCenter(0, 0)), FixtureBall(1));
+}
+
+// A frame presented at board depth draws the board over what the window shows; the counters
+// change only with a full one.
+TEST_F(WindowTest, ABoardDepthFrameLeavesTheCountersAsShown) {
+    TfrmMain& form = Started();
+    form.FormPaint();
+    const QPoint digit = QPoint(ScoreX + 5 * DigitWidth, ScoreY) + DigitInk;
+    const QRgb zero = ShownClientArea(form).pixel(digit);
+    ASSERT_EQ(zero, FixtureDigit(0));
+    Game& game = form.GameState();
+    game.Board[3][3] = 2;
+    game.Score = 7;
+    form.Host().ComposeFrame(Depth::Board);
+    EXPECT_EQ(CellPixel(3, 3), FixtureBall(2));
+    EXPECT_EQ(ShownClientArea(form).pixel(digit), zero);
+    form.Host().ComposeFrame(Depth::Full);
+    EXPECT_EQ(ShownClientArea(form).pixel(digit), FixtureDigit(7));
+}
+
 // Stands for presses the player makes while a ball travels: they are queued on the first step.
 class PressQueueingWaiter : public Waiter {
 public:

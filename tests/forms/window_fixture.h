@@ -14,6 +14,7 @@
 #include "forms/main.h"
 #include "support/fixture_sheets.h"
 #include "support/recording.h"
+#include "support/shown.h"
 
 namespace tarvo::testing {
 
@@ -53,6 +54,8 @@ protected:
         form->SetAboutDialog([this] { ++aboutShown; });
         form->SetGameOverDialog([this] { ++gameOverShown; });
         form->show();
+        // Exposed, so repaints reach the window's buffer as they do on a screen.
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         EXPECT_TRUE(form->FormActivate());
         Game& game = form->GameState();
         game.ClearBoard();
@@ -71,8 +74,9 @@ protected:
         return started;
     }
 
+    // A pixel of a cell as the window shows it.
     QRgb CellPixel(int x, int y, QPoint offset = MarkerHole) const {
-        return form->Frame().Frame().pixel(CellOrigin(x, y) + offset);
+        return ShownClientArea(*form).pixel(CellOrigin(x, y) + offset);
     }
 
     QTemporaryDir dir;

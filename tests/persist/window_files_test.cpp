@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "forms/main.h"
 #include "persist/savegame.h"
 #include "support/recording.h"
+#include "support/shown.h"
 
 namespace tarvo {
 namespace {
@@ -50,11 +52,17 @@ protected:
         form->SetGameOverDialog([] {});
         form->SetFileChooser(&chooser);
         form->show();
+        // Exposed, so repaints reach the window's buffer as they do on a screen.
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         ASSERT_TRUE(form->FormActivate());
     }
     void TearDown() override { SetErrorBoxHandler(previousBox); }
 
-    QImage Picture() const { return form->Frame().Frame().copy(); }
+    // What the window shows of the frame above the status bar: only a repaint changes it.
+    QImage Picture() const {
+        return testing::ShownClientArea(*form).copy(0, 0, GameParams::ClientWidth,
+                                                    GameParams::StatusBarTop);
+    }
     QImage FreshPicture() {
         form->Host().ComposeFrame(Depth::Full);
         return Picture();
