@@ -24,6 +24,9 @@ using namespace std::chrono_literals;
 // While an output is open, how often its thread looks whether a sound has ended and whether
 // the output still plays.
 constexpr auto Check = 250ms;
+// As often, while the tune alone sounds: the music's stream needs it seldom, and each look
+// wakes the game.
+constexpr auto MusicCheck = 1000ms;
 // An output that has asked for no samples for this long writes to a server that does not take
 // them. Far above the longest wait between buffers (measured: up to 2 s between a stream's first
 // buffer and its second, about 1 s later on), so a busy machine is not taken for a lost server.
@@ -259,7 +262,10 @@ void GameAudio::Shared::Run() {
             wantMusic = musicSounding;
             continue;
         }
-        auto until = now + Check;
+        auto until = now + (device.IsOpen() ? Check : MusicCheck);
+        if (FellBack()) {
+            until = std::min(until, retryAt);
+        }
         if (device.IsOpen() && !effectsSounding) {
             until = std::min(until, effectsQuietSince + quietTime);
         }
