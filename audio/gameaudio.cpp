@@ -263,7 +263,8 @@ void GameAudio::Shared::Run() {
             continue;
         }
         auto until = now + (device.IsOpen() ? Check : MusicCheck);
-        if (FellBack()) {
+        // On the silent driver, the next try of a real output is not put off.
+        if (FellBack() && retryAt > now) {
             until = std::min(until, retryAt);
         }
         if (device.IsOpen() && !effectsSounding) {
