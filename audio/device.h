@@ -65,8 +65,8 @@ class MusicStream {
 public:
     // A buffer in frames, about three quarters of a second: the server and the game wake less
     // than twice a second for the tune, where shorter buffers cost them more than the synthesis
-    // itself. The server holds about half a second of it, so a pause or the end of the tune is
-    // heard within that.
+    // itself. The server holds up to a buffer of it, so a pause or the end of the tune is heard
+    // up to about a second late.
     static constexpr int BufferFrames = 32768;
     using Renderer = void (*)(void* data, unsigned char* stream, int bytes);
 

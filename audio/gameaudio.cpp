@@ -24,8 +24,8 @@ using namespace std::chrono_literals;
 // While an output is open, how often its thread looks whether a sound has ended and whether
 // the output still plays.
 constexpr auto Check = 250ms;
-// As often, while the tune alone sounds: the music's stream needs it seldom, and each look
-// wakes the game.
+// How often while the effects' output is closed: the music's stream alone needs looking at
+// seldom, and each look wakes the game.
 constexpr auto MusicCheck = 1000ms;
 // An output that has asked for no samples for this long writes to a server that does not take
 // them. Far above the longest wait between buffers (measured: up to 2 s between a stream's first
@@ -123,8 +123,8 @@ struct GameAudio::Shared {
     void OpenEffects(std::unique_lock<std::mutex>& lock);
     void OpenMusic(std::unique_lock<std::mutex>& lock);
     void CloseEffects(std::unique_lock<std::mutex>& lock);
-    // Quick on a healthy server, which the stream has just shown it is: the stream plays out
-    // on a thread of its own.
+    // Never waits, whatever the server does: the stream plays out, or stays stuck, on a thread
+    // of its own.
     void CloseMusic(std::unique_lock<std::mutex>& lock);
     // Both streams, for a new start on a fresh driver: the one in use lost its server, or is the
     // silent one.

@@ -10,6 +10,7 @@
 
 #include "engine/game.h"
 #include "forms/counters.h"
+#include "forms/errorbox.h"
 #include "render/frame.h"
 
 namespace tarvo {
@@ -119,18 +120,22 @@ ClientArea::ClientArea(Renderer& renderer, std::function<void(Qt::MouseButton, Q
 void ClientArea::paintEvent(QPaintEvent* event) {
     renderer_.SetScale(ScaleFor(devicePixelRatioF()));
     QPainter painter(this);
-    // Every paint composes the game as it stands, within what Qt repaints: straight into the
-    // window's buffer, as a frame of our own would be a second copy of the same pixels,
-    // megabytes on a dense screen.
-    if (QImage view = BufferView(painter, size(), renderer_.Scale()); !view.isNull()) {
-        renderer_.ComposeInto(view, Scaled(event->region(), renderer_.Scale()));
-        return;
-    }
-    // At a fractional ratio Qt draws the next larger frame down, smoothly.
-    const QImage& frame = renderer_.Frame();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform,
-                          frame.devicePixelRatio() != devicePixelRatioF());
-    painter.drawImage(0, 0, frame);
+    // A failure while composing goes to the error box, as in any other handler, rather than
+    // out of the paint event.
+    RunGuarded(this, [&] {
+        // Every paint composes the game as it stands, within what Qt repaints: straight into
+        // the window's buffer, as a frame of our own would be a second copy of the same pixels,
+        // megabytes on a dense screen.
+        if (QImage view = BufferView(painter, size(), renderer_.Scale()); !view.isNull()) {
+            renderer_.ComposeInto(view, Scaled(event->region(), renderer_.Scale()));
+            return;
+        }
+        // At a fractional ratio Qt draws the next larger frame down, smoothly.
+        const QImage& frame = renderer_.Frame();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                              frame.devicePixelRatio() != devicePixelRatioF());
+        painter.drawImage(0, 0, frame);
+    });
 }
 
 void ClientArea::Present(Depth depth) {
