@@ -125,6 +125,19 @@ int Streams() {
     return static_cast<int>(std::count(list.begin(), list.end(), '\n'));
 }
 
+// Sockets bound to the path, the listening one and each connection made to it: a connection
+// the server has not taken yet is listed as soon as it is made.
+int SocketsAt(const std::filesystem::path& path) {
+    std::ifstream table("/proc/net/unix");
+    int count = 0;
+    for (std::string line; std::getline(table, line);) {
+        const auto space = line.rfind(' ');
+        count += space != std::string::npos &&
+                 line.compare(space + 1, std::string::npos, path.string()) == 0;
+    }
+    return count;
+}
+
 std::string Contents(const std::filesystem::path& file) {
     std::ifstream in(file);
     std::ostringstream text;
@@ -396,6 +409,7 @@ TEST_P(SilentServerTest, NeitherStartNorEndWaitsForIt) {
     WriteMidi(folder_ / GameAudio::DefaultTune, {60.0});
     std::optional<EnvGuard> deaf;
     int socket = -1;
+    auto listening = runtime_ / "pulse" / "native";
     switch (GetParam()) {
         case Silence::FrozenFromTheStart:
             server_->Signal(SIGSTOP);
@@ -411,10 +425,13 @@ TEST_P(SilentServerTest, NeitherStartNorEndWaitsForIt) {
             path.string().copy(address.sun_path, sizeof address.sun_path - 1);
             ASSERT_EQ(::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
             ASSERT_EQ(::listen(socket, 16), 0);
+            listening = path;
             deaf.emplace("PULSE_SERVER", ("unix:" + path.string()).c_str());
             break;
         }
     }
+    // Frozen, the server keeps what it had; only the probe's connection adds to it.
+    const int before = SocketsAt(listening);
     const auto said = folder_ / "probe.out";
     const auto log = folder_ / "probe.log";
     Child probe({TARVO_SOUND_PROBE, folder_.string()}, said, log, true);
@@ -424,6 +441,11 @@ TEST_P(SilentServerTest, NeitherStartNorEndWaitsForIt) {
     if (GetParam() == Silence::FrozenWhilePlaying) {
         ASSERT_TRUE(WaitFor([] { return Streams() == 1; }));
         server_->Signal(SIGSTOP);
+    } else {
+        // The end is to meet a thread held by the server: one that had not reached it yet
+        // would end at once, and prove nothing.
+        ASSERT_TRUE(WaitFor([&] { return SocketsAt(listening) > before; }))
+            << "the sound never asked the server";
     }
 
     probe.Say("quit\n");
