@@ -19,6 +19,18 @@
 #include <string_view>
 
 #include "audio/synthlog.h"
+#ifdef TARVO_HAVE_PULSE
+#include "audio/pulsemusic.h"
+#else
+namespace tarvo {
+// Without PulseAudio's library the music always goes through SDL.
+class PulseMusic {
+public:
+    void Flush() {}
+    bool Lost() const { return false; }
+};
+}  // namespace tarvo
+#endif
 
 namespace tarvo {
 
@@ -181,6 +193,8 @@ bool AudioDevice::TryOpen() {
     return true;
 }
 
+MusicStream::MusicStream() = default;
+
 MusicStream::~MusicStream() {
     Close();
 }
@@ -191,7 +205,9 @@ bool MusicStream::Open(Renderer render, void* data) {
     }
     if (OpenWithFallBack([&] { return TryOpen(render, data); }, warned_)) {
         driver_ = CurrentDriver();
-        SDL_PauseAudioDevice(id_, 0);
+        if (id_ != 0) {
+            SDL_PauseAudioDevice(id_, 0);
+        }
     }
     return IsOpen();
 }
@@ -200,6 +216,15 @@ bool MusicStream::TryOpen(Renderer render, void* data) {
     if (!StartAudio()) {
         return false;
     }
+#ifdef TARVO_HAVE_PULSE
+    // SDL found a pulse server answering: the stream goes to it straight.
+    if (CurrentDriver() == "pulseaudio") {
+        pulse_ = PulseMusic::Open(render, data, AudioDevice::SampleRate, AudioDevice::Channels);
+        if (pulse_ != nullptr) {
+            return true;
+        }
+    }
+#endif
     SDL_AudioSpec wanted{};
     wanted.freq = AudioDevice::SampleRate;
     wanted.format = AUDIO_S16SYS;
@@ -218,14 +243,33 @@ bool MusicStream::TryOpen(Renderer render, void* data) {
 }
 
 void MusicStream::Close() {
-    if (IsOpen()) {
+    if (pulse_ != nullptr) {
+        pulse_.reset();
+        EndAudio();
+    }
+    if (id_ != 0) {
         SDL_CloseAudioDevice(id_);
         EndAudio();
         id_ = 0;
     }
 }
 
+void MusicStream::Flush() {
+    if (pulse_ != nullptr) {
+        pulse_->Flush();
+    }
+}
+
+bool MusicStream::Lost() const {
+    return pulse_ != nullptr && pulse_->Lost();
+}
+
 void MusicStream::CloseLater() {
+    if (pulse_ != nullptr) {
+        // Its closing waits for no server.
+        Close();
+        return;
+    }
     if (!IsOpen()) {
         return;
     }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <string>
 
 namespace tarvo {
@@ -58,19 +59,22 @@ private:
     std::string soundFont_;
 };
 
-// The music's stream. SDL calls render on a thread of its own for each buffer. SDL lets a closing
-// stream play out for two buffers' time before it returns, so CloseLater leaves that to a thread
-// of its own.
+class PulseMusic;
+
+// The music's stream: straight on the sound server where SDL's driver is PulseAudio's (see
+// PulseMusic), else through SDL. Render is called on a thread of its own for each buffer. SDL
+// lets a closing stream play out for two buffers' time before it returns, so CloseLater leaves
+// that to a thread of its own.
 class MusicStream {
 public:
-    // A buffer in frames, about three quarters of a second: the server and the game wake less
-    // than twice a second for the tune, where shorter buffers cost them more than the synthesis
-    // itself. The server holds up to a buffer of it, so a pause or the end of the tune is heard
+    // SDL's buffer in frames, about three quarters of a second: the game wakes less than twice
+    // a second for the tune, where shorter buffers cost more than the synthesis itself. The
+    // server holds up to a buffer of it, so through SDL a pause or the end of the tune is heard
     // up to about a second late.
     static constexpr int BufferFrames = 32768;
     using Renderer = void (*)(void* data, unsigned char* stream, int bytes);
 
-    MusicStream() = default;
+    MusicStream();
     ~MusicStream();
     MusicStream(const MusicStream&) = delete;
     MusicStream& operator=(const MusicStream&) = delete;
@@ -82,8 +86,12 @@ public:
     void Close();
     // Stops render's calls at once and leaves the rest of the closing to a thread of its own.
     void CloseLater();
+    // Drops what the server holds, where it can, so a pause or a new tune is heard at once.
+    void Flush();
+    // The server ended the stream, or went away; SDL's own streams tell it by an event.
+    bool Lost() const;
 
-    bool IsOpen() const { return id_ != 0; }
+    bool IsOpen() const { return id_ != 0 || pulse_ != nullptr; }
     bool HasOutput() const { return IsOpen() && driver_ != AudioDevice::SilentDriver; }
     bool FellBack() const {
         return IsOpen() && driver_ == AudioDevice::SilentDriver && !AudioDevice::SilenceAskedFor();
@@ -100,6 +108,7 @@ private:
     bool TryOpen(Renderer render, void* data);
 
     unsigned id_ = 0;
+    std::unique_ptr<PulseMusic> pulse_;
     bool warned_ = false;
     std::string driver_;
 };

@@ -173,6 +173,8 @@ struct GameAudio::Shared {
     Flow musicFlow;
     // The player has been told that the output is lost, and not yet that it returned.
     bool toldLost = false;
+    // The player paused, stopped or changed the tune: what the server holds of it goes.
+    bool flushMusic = false;
     std::string notice;
     std::function<void()> noticeReady;
     bool stopping = false;
@@ -215,6 +217,9 @@ void GameAudio::Shared::Run() {
             CloseAll(lock);
             wantEffects = wantEffects || effectsSounding;
             continue;
+        }
+        if (std::exchange(flushMusic, false) && music.IsOpen()) {
+            music.Flush();
         }
         if (fresh && (wantEffects || wantMusic)) {
             lock.unlock();
@@ -406,7 +411,7 @@ bool GameAudio::Shared::Stalled(Flow& flow, Clock::time_point now) {
 }
 
 bool GameAudio::Shared::Watch(Clock::time_point now) {
-    if (Removed()) {
+    if (Removed() || music.Lost()) {
         if (!std::exchange(toldLost, true)) {
             Tell(LostNotice);
         }
@@ -513,6 +518,7 @@ void GameAudio::SetMusicOn(bool on) {
         shared_->WantForTune();
     } else {
         shared_->player.Pause();
+        shared_->flushMusic = true;
     }
     shared_->Touched(true);
 }
@@ -520,6 +526,7 @@ void GameAudio::SetMusicOn(bool on) {
 void GameAudio::RestartMusic() {
     const std::lock_guard lock(shared_->mutex);
     shared_->player.Rewind();
+    shared_->flushMusic = true;
     if (musicOn_) {
         shared_->player.Play();
         shared_->WantForTune();
@@ -530,6 +537,7 @@ void GameAudio::RestartMusic() {
 void GameAudio::StopMusic() {
     const std::lock_guard lock(shared_->mutex);
     shared_->player.Stop();
+    shared_->flushMusic = true;
     shared_->Touched(true);
 }
 
@@ -545,6 +553,7 @@ void GameAudio::CheckMusic() {
 void GameAudio::ChooseMusic(const std::filesystem::path& file) {
     const std::lock_guard lock(shared_->mutex);
     shared_->player.Open(file);
+    shared_->flushMusic = true;
     shared_->player.Play();
     shared_->WantForTune();
     shared_->Touched(true);

@@ -257,13 +257,21 @@ protected:
         return audio;
     }
 
+    // Records the server's sink, from now until the recorder goes.
+    std::unique_ptr<Child> Record(const std::filesystem::path& recording) {
+        return std::make_unique<Child>(
+            std::vector<std::string>{"parec", "--device=null.monitor", "--raw", "--format=s16le",
+                                     "--rate=44100", "--channels=2", "--latency-msec=20"},
+            recording, folder_ / "parec.log");
+    }
+
+    // A note of the test tunes, well above the silence between them.
+    static constexpr int NoteLevel = 100;
+
     // Records the server's sink until it carries a tenth of a second of the tune.
     ::testing::AssertionResult HearsMusic() {
-        constexpr int NoteLevel = 100;
         const auto recording = folder_ / "heard.raw";
-        const Child parec({"parec", "--device=null.monitor", "--raw", "--format=s16le",
-                           "--rate=44100", "--channels=2", "--latency-msec=20"},
-                          recording, folder_ / "parec.log");
+        const auto parec = Record(recording);
         if (WaitFor([&] { return AudibleFrames(LevelsOf(recording), NoteLevel) > Frames(0.1); })) {
             return ::testing::AssertionSuccess();
         }
@@ -350,6 +358,42 @@ TEST_F(PulseTest, AnEffectAfterAQuietSpellIsHeard) {
     EXPECT_GE(heard, Frames(0.9 * Seconds));
     EXPECT_LE(heard, Frames(Seconds) + Rounding);
 }
+
+// However much of the tune the server holds, music off and the game's end silence it at once.
+enum class Hush { MusicOff, GameOver };
+
+class HushTest : public PulseTest, public ::testing::WithParamInterface<Hush> {};
+
+TEST_P(HushTest, IsHeardAtOnce) {
+    WriteMidi(folder_ / "long.mid", {60.0});
+    auto audio = Start(Quiet);
+    audio->ChooseMusic(folder_ / "long.mid");
+    const auto recording = folder_ / "heard.raw";
+    const auto parec = Record(recording);
+    // Long enough for the server to hold all it asks for.
+    ASSERT_TRUE(WaitFor([&] { return AudibleFrames(LevelsOf(recording), NoteLevel) > Frames(3); }));
+    const long hushed = static_cast<long>(LevelsOf(recording).size());
+    if (GetParam() == Hush::MusicOff) {
+        audio->SetMusicOn(false);
+    } else {
+        audio->StopMusic();
+    }
+    ASSERT_TRUE(WaitFor(
+        [&] { return static_cast<long>(LevelsOf(recording).size()) > hushed + Frames(3); }));
+    const auto levels = LevelsOf(recording);
+    long last = static_cast<long>(levels.size()) - 1;
+    while (last >= 0 && levels[last] <= NoteLevel) {
+        --last;
+    }
+    // The monitor hears what the sink takes, which is up to its own latency ahead of the
+    // speaker; what the stream held beyond that must not be heard.
+    EXPECT_LT(last - hushed, Frames(0.6)) << "heard " << (last - hushed) << " frames after";
+}
+
+INSTANTIATE_TEST_SUITE_P(Music, HushTest, ::testing::Values(Hush::MusicOff, Hush::GameOver),
+                         [](const auto& info) {
+                             return info.param == Hush::MusicOff ? "MusicOff" : "GameOver";
+                         });
 
 // A server that goes away, killed or frozen, is told once; the game's calls never wait for it;
 // and the music comes back by itself once the server does.
