@@ -218,6 +218,7 @@ void GameAudio::Shared::Run() {
             wantEffects = wantEffects || effectsSounding;
             continue;
         }
+        // Asks the server and waits for no answer, so it may hold the lock.
         if (std::exchange(flushMusic, false) && music.IsOpen()) {
             music.Flush();
         }
