@@ -68,14 +68,16 @@ struct GameAudio::Shared {
           effects(assetDir),
           player(device.SoundFont()) {}
 
+    // The thread is in the sound library: what is open is its own to change until it is back.
+    bool Busy() const { return output == Output::Opening || output == Output::Closing; }
     // A sound just asked for needs its stream. These run with the lock held.
     void Want(bool forMusic) {
-        if (forMusic ? !music.IsOpen() : !device.IsOpen()) {
+        // An opening under way ends open, and a closing closed: asking again opens what is not.
+        if (Busy() || (forMusic ? !music.IsOpen() : !device.IsOpen())) {
             (forMusic ? wantMusic : wantEffects) = true;
         }
         // A server that does not answer holds the output's thread in an opening or a closing.
-        if ((output == Output::Opening || output == Output::Closing) &&
-            Clock::now() - busySince >= StallTime && !std::exchange(toldLost, true)) {
+        if (Busy() && Clock::now() - busySince >= StallTime && !std::exchange(toldLost, true)) {
             Tell(LostNotice);
         }
     }
@@ -292,6 +294,13 @@ void GameAudio::Shared::Run() {
 
 void GameAudio::Shared::OpenEffects(std::unique_lock<std::mutex>& lock) {
     wantEffects = false;
+    // Asked for while the thread was busy with the music: the effect plays into what is open.
+    if (device.IsOpen()) {
+        if (waitingEffect >= 0) {
+            effects.PlayEffect(std::exchange(waitingEffect, -1));
+        }
+        return;
+    }
     bool opened = false;
     InLibrary(lock, Output::Opening, [&] { opened = device.Open(); });
     const auto now = Clock::now();
@@ -312,6 +321,9 @@ void GameAudio::Shared::OpenEffects(std::unique_lock<std::mutex>& lock) {
 
 void GameAudio::Shared::OpenMusic(std::unique_lock<std::mutex>& lock) {
     wantMusic = false;
+    if (music.IsOpen()) {
+        return;
+    }
     bool opened = false;
     InLibrary(lock, Output::Opening, [&] {
         // The soundfont loads here, off the window's thread, when a tune first plays.
@@ -491,7 +503,8 @@ void GameAudio::PlayEffect(int id) {
     if (!shared_->effects.Plays(id)) {
         return;
     }
-    if (shared_->device.IsOpen()) {
+    // A closing mixer would lose it, and leave the output closed.
+    if (!shared_->Busy() && shared_->device.IsOpen()) {
         shared_->effects.PlayEffect(id);
     } else {
         shared_->waitingEffect = id;

@@ -145,6 +145,22 @@ TEST(QuietOutputTest, APausedTuneOutlivesTheClosedOutputAndGoesOnWhereItStood) {
     EXPECT_EQ(heard[0].frames, Frames(0.05));
 }
 
+// An effect asked for while the output closes after a quiet spell is not lost: it waits for
+// the output to open again. A slow disk driver makes the closing last, as a slow server does.
+TEST(QuietOutputTest, AnEffectAskedForWhileTheOutputClosesIsHeard) {
+    const auto folder = TestFolder();
+    WriteSquareWav(folder / "error.wav", 1000, 0.05);
+    const EnvGuard slow("SDL_DISKAUDIODELAY", "300");
+    DiskRecording recording(folder);
+    // Opened at start, it closes once the quiet time is over.
+    GameAudio audio(folder, std::chrono::milliseconds(100));
+    ASSERT_TRUE(WaitFor([&] { return audio.OutputOpen(); }));
+    ASSERT_TRUE(WaitFor([&] { return !audio.OutputOpen(); }));
+    audio.PlayEffect(Effect::Error);
+    EXPECT_TRUE(
+        WaitFor([&] { return Peak(recording.Levels()) == 1000; }, std::chrono::seconds(10)));
+}
+
 struct Shortage {
     const char* name;
     const char* driver;

@@ -192,8 +192,14 @@ protected:
             << "the sound server did not start, see " << log;
         if (pipeWire_) {
             ASSERT_EQ(std::system("pactl load-module module-null-sink sink_name=null rate=44100 "
-                                  "channels=2 >/dev/null && pactl set-default-sink null"),
+                                  "channels=2 >/dev/null"),
                       0);
+            // Refused until the session manager has made its settings store, which may come
+            // after the server answers.
+            ASSERT_TRUE(WaitFor([] {
+                return std::system("pactl set-default-sink null 2>/dev/null") == 0;
+            })) << "the null sink did not become the default, see "
+                << log;
         }
     }
 
@@ -442,8 +448,15 @@ INSTANTIATE_TEST_SUITE_P(Server, SickServerTest,
                          });
 
 // A process with sound starts and ends promptly whatever the server does: the game's window
-// waits for neither. The broken server is left broken until the process is gone.
-enum class Silence { FrozenFromTheStart, FrozenWhilePlaying, SocketNeverAnswers };
+// waits for neither. The broken server is left broken until the process is gone. Frozen while
+// the effects' output is open, or before it answered, the server holds the sound's thread, and
+// the end leaves it behind; the music's own stream holds nothing.
+enum class Silence {
+    FrozenFromTheStart,
+    FrozenWhilePlaying,
+    FrozenWhileTheTuneAlonePlays,
+    SocketNeverAnswers
+};
 
 class SilentServerTest : public PulseTest, public ::testing::WithParamInterface<Silence> {};
 
@@ -459,6 +472,7 @@ TEST_P(SilentServerTest, NeitherStartNorEndWaitsForIt) {
             server_->Signal(SIGSTOP);
             break;
         case Silence::FrozenWhilePlaying:
+        case Silence::FrozenWhileTheTuneAlonePlays:
             break;
         case Silence::SocketNeverAnswers: {
             // Connections wait in its queue, accepted by the system and never read.
@@ -483,6 +497,11 @@ TEST_P(SilentServerTest, NeitherStartNorEndWaitsForIt) {
     EXPECT_TRUE(WaitFor([&] { return Contents(said).find("ready") != std::string::npos; }, Prompt))
         << "the start waited for the server";
     if (GetParam() == Silence::FrozenWhilePlaying) {
+        // The effects' output, opened at start, and the tune.
+        ASSERT_TRUE(WaitFor([] { return Streams() == 2; }));
+        server_->Signal(SIGSTOP);
+    } else if (GetParam() == Silence::FrozenWhileTheTuneAlonePlays) {
+        ASSERT_TRUE(WaitFor([] { return Streams() == 2; }));
         ASSERT_TRUE(WaitFor([] { return Streams() == 1; }));
         server_->Signal(SIGSTOP);
     } else {
@@ -497,7 +516,12 @@ TEST_P(SilentServerTest, NeitherStartNorEndWaitsForIt) {
     ASSERT_TRUE(status.has_value()) << "the end waited for the server";
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "status " << *status;
     EXPECT_NE(Contents(said).find("closed"), std::string::npos);
-    EXPECT_NE(Contents(log).find("does not close"), std::string::npos) << Contents(log);
+#ifdef TARVO_HAVE_PULSE
+    const bool held = GetParam() != Silence::FrozenWhileTheTuneAlonePlays;
+#else
+    const bool held = true;
+#endif
+    EXPECT_EQ(Contents(log).find("does not close") != std::string::npos, held) << Contents(log);
     if (socket >= 0) {
         ::close(socket);
     }
@@ -505,6 +529,7 @@ TEST_P(SilentServerTest, NeitherStartNorEndWaitsForIt) {
 
 INSTANTIATE_TEST_SUITE_P(Server, SilentServerTest,
                          ::testing::Values(Silence::FrozenFromTheStart, Silence::FrozenWhilePlaying,
+                                           Silence::FrozenWhileTheTuneAlonePlays,
                                            Silence::SocketNeverAnswers),
                          [](const auto& info) {
                              switch (info.param) {
@@ -512,6 +537,8 @@ INSTANTIATE_TEST_SUITE_P(Server, SilentServerTest,
                                      return "FrozenFromTheStart";
                                  case Silence::FrozenWhilePlaying:
                                      return "FrozenWhilePlaying";
+                                 case Silence::FrozenWhileTheTuneAlonePlays:
+                                     return "FrozenWhileTheTuneAlonePlays";
                                  case Silence::SocketNeverAnswers:
                                      break;
                              }
