@@ -106,7 +106,8 @@ class Orca:
         self.heard = len(self.lines())
 
     def wait_for(self, what, *phrases):
-        """Waits until Orca has spoken, since the mark, each phrase in turn."""
+        """Waits until Orca has spoken, since the mark, each phrase in turn; returns all it
+        said since the mark."""
         def spoken():
             said = " ".join(line.strip() for line in self.lines()[self.heard:])
             at = 0
@@ -121,7 +122,9 @@ class Orca:
             raise Failure(f"Orca did not say {phrases!r} for {what}; it said: "
                           f"{self.lines()[self.heard:]!r}")
         print(f"{what}: " + " | ".join(repr(line) for line in self.lines()[self.heard:]))
+        said = " ".join(line.strip() for line in self.lines()[self.heard:])
         self.mark()
+        return said
 
 
 class Session:
@@ -306,12 +309,17 @@ def run(args):
         orca.wait_for("a select", "selected purple ball, F4")
         cursor_to(2, 8)
         keys("Return")
-        orca.wait_for("a line removed", "Purple ball to C9. Landed: red I1, green I3, blue G1. "
-                      "Purple line of 3 removed, A9 to C9, 100 points, score 100. Next: ")
+        said = orca.wait_for("a line removed", "Purple ball to C9. Landed: red I1, green I3, "
+                             "blue G1. Purple line of 3 removed, A9 to C9, 100 points, score 100. "
+                             "Next: ")
 
-        # A refusal, where the cursor is.
+        # A refusal, where the cursor is. The deal may have announced a ball on the cell the
+        # line left, which is refused in words of its own.
+        announced = re.search(r"score 100\. Next: ([^.]*)\.", said)
+        check(announced is not None, f"no next balls after the line: {said!r}")
         keys("space")
-        orca.wait_for("a refusal", "C9. There are not sphere.")
+        orca.wait_for("a refusal", "C9. This sphere not yet apear." if "C9" in announced.group(1)
+                      else "C9. There are not sphere.")
 
         # A new game with a ball selected is told first, and not as a move.
         cursor_to(8, 0)
