@@ -125,8 +125,8 @@ struct GameAudio::Shared {
     void OpenEffects(std::unique_lock<std::mutex>& lock);
     void OpenMusic(std::unique_lock<std::mutex>& lock);
     void CloseEffects(std::unique_lock<std::mutex>& lock);
-    // Never waits, whatever the server does: the stream plays out, or stays stuck, on a thread
-    // of its own.
+    // Never waits, whatever the server does: SDL's stream plays out, or stays stuck, on a thread
+    // of its own; the game's own stream on a pulse server closes at once.
     void CloseMusic(std::unique_lock<std::mutex>& lock);
     // Both streams, for a new start on a fresh driver: the one in use lost its server, or is the
     // silent one.
@@ -385,8 +385,8 @@ void GameAudio::Shared::CloseAtEnd(std::unique_lock<std::mutex>& lock) {
     if (device.IsOpen()) {
         CloseEffects(lock);
     }
-    // The music's stream plays out on a thread of its own, which the end never waits for: on a
-    // healthy server it takes two buffers' time, on a stuck one for ever.
+    // The music's stream is never waited for: SDL's plays out on a thread of its own (two
+    // buffers' time on a healthy server, for ever on a stuck one), the game's own closes at once.
     if (music.IsOpen()) {
         CloseMusic(lock);
     }

@@ -32,11 +32,11 @@ std::unique_ptr<PulseMusic> PulseMusic::Open(Renderer render, void* data, int sa
 }
 
 bool PulseMusic::Start(int sampleRate, int channels) {
-    pa_sample_spec spec{};
-    spec.format = PA_SAMPLE_S16NE;
-    spec.rate = static_cast<std::uint32_t>(sampleRate);
-    spec.channels = static_cast<std::uint8_t>(channels);
-    frameBytes_ = pa_frame_size(&spec);
+    pa_sample_spec samples{};
+    samples.format = PA_SAMPLE_S16NE;
+    samples.rate = static_cast<std::uint32_t>(sampleRate);
+    samples.channels = static_cast<std::uint8_t>(channels);
+    frameBytes_ = pa_frame_size(&samples);
     loop_ = pa_threaded_mainloop_new();
     if (loop_ == nullptr) {
         return false;
@@ -73,7 +73,7 @@ bool PulseMusic::Start(int sampleRate, int channels) {
         }
     }
     if (ready && !gaveUp_) {
-        stream_ = pa_stream_new_with_proplist(context_, "Music", &spec, nullptr, names);
+        stream_ = pa_stream_new_with_proplist(context_, "Music", &samples, nullptr, names);
         ready = stream_ != nullptr;
     }
     if (ready && !gaveUp_) {
@@ -82,7 +82,7 @@ bool PulseMusic::Start(int sampleRate, int channels) {
         pa_buffer_attr attr{};
         attr.maxlength = static_cast<std::uint32_t>(-1);
         attr.tlength = static_cast<std::uint32_t>(
-            pa_usec_to_bytes(std::chrono::microseconds(Latency).count(), &spec));
+            pa_usec_to_bytes(std::chrono::microseconds(Latency).count(), &samples));
         attr.prebuf = static_cast<std::uint32_t>(-1);
         attr.minreq = static_cast<std::uint32_t>(-1);
         attr.fragsize = static_cast<std::uint32_t>(-1);
