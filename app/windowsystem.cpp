@@ -16,6 +16,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <future>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -129,6 +131,25 @@ void LetGo() {
     }
 }
 
+// A display that accepts the connection and never answers would hold xcb_connect for ever.
+constexpr auto kDisplayAnswerLimit = std::chrono::seconds(2);
+
+// Connects to display, with a few short tries: another client's leaving may have just set the
+// server resetting. A null pointer when none connected.
+xcb_connection_t* ConnectWithRetries(const std::string& display) {
+    for (const int waitMs : {20, 40, 80, 160, 0}) {
+        xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
+        if (xcb_connection_has_error(connection) == 0) {
+            return connection;
+        }
+        xcb_disconnect(connection);
+        if (waitMs > 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
+        }
+    }
+    return nullptr;
+}
+
 // Why an X server cannot be reached under name (the environment's when none), or nothing.
 std::optional<std::string> WhyNoX11(const std::optional<std::string>& name) {
     const char* display = name ? name->c_str() : std::getenv("DISPLAY");
@@ -136,19 +157,21 @@ std::optional<std::string> WhyNoX11(const std::optional<std::string>& name) {
         return "no X display is named (DISPLAY is not set)";
     }
     LetGo();
-    // Another client's leaving may have just set the server resetting: a few short tries.
-    for (const int waitMs : {20, 40, 80, 160, 0}) {
-        xcb_connection_t* connection = xcb_connect(display, nullptr);
-        if (xcb_connection_has_error(connection) == 0) {
-            held = connection;
-            return std::nullopt;
-        }
-        xcb_disconnect(connection);
-        if (waitMs > 0) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
-        }
+    // The tries run on a thread of their own so that a silent display costs a bounded wait; a
+    // thread still stuck then is left behind, as the program ends at once with the reason.
+    std::promise<xcb_connection_t*> tried;
+    std::future<xcb_connection_t*> connected = tried.get_future();
+    std::thread([name = std::string(display), tried = std::move(tried)]() mutable {
+        tried.set_value(ConnectWithRetries(name));
+    }).detach();
+    if (connected.wait_for(kDisplayAnswerLimit) != std::future_status::ready) {
+        return "the X display \"" + std::string(display) + "\" does not answer";
     }
-    return "cannot connect to the X display \"" + std::string(display) + "\"";
+    held = connected.get();
+    if (held == nullptr) {
+        return "cannot connect to the X display \"" + std::string(display) + "\"";
+    }
+    return std::nullopt;
 }
 
 // Why no Wayland compositor answers where its clients look for it, or nothing.

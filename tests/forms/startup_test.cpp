@@ -1,4 +1,6 @@
 #include <pwd.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 #include <QCoreApplication>
@@ -7,8 +9,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <sstream>
 #include <string_view>
@@ -226,6 +230,40 @@ TEST(CommandLineTest, AWindowSystemQtCannotStartOnIsToldInOneLine) {
         EXPECT_TRUE(err.startsWith("tarvo: ")) << err.toStdString();
         EXPECT_EQ(err.count('\n'), 1) << err.toStdString();
     }
+}
+
+// A display that takes the connection and never answers (a stopped server, a stray listener)
+// is told in one line too, rather than hanging the start for ever.
+TEST(CommandLineTest, ADisplayThatNeverAnswersIsToldInOneLine) {
+    // X clients look for ":N" first at this abstract socket; the kernel accepts connections
+    // into its backlog though nobody ever reads them.
+    const std::string number = "64998";
+    const std::string path = std::string(1, '\0') + "/tmp/.X11-unix/X" + number;
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.data(), path.size());
+    const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + path.size());
+    ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), length), 0);
+    ASSERT_EQ(::listen(listener, 16), 0);
+
+    const std::string display = ":" + number;
+    const std::vector<std::string_view> args = {"-platform", "xcb", "-display", display};
+    const auto why = WhyNoWindowSystem(args);
+    ASSERT_TRUE(why.has_value());
+    EXPECT_EQ(*why, "the X display \":64998\" does not answer");
+
+    QProcess game;
+    game.start(QStringLiteral(TARVO_GAME_DIR "/tarvo"),
+               {"-platform", "xcb", "-display", QString::fromStdString(display)});
+    ASSERT_TRUE(game.waitForFinished(60000)) << "the start hangs on a silent display";
+    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(game.exitCode(), 2);
+    const QByteArray err = game.readAllStandardError();
+    EXPECT_EQ(err.toStdString(), "tarvo: the X display \":64998\" does not answer\n");
+    // Closing the listener ends the check's connection that is still waiting.
+    ::close(listener);
 }
 
 // A root-window property survives only while the X server does not reset; it resets when its
