@@ -2,6 +2,8 @@
 
 #include <QToolButton>
 
+#include "forms/version.h"
+
 namespace tarvo {
 
 namespace {
@@ -32,8 +34,20 @@ TfrmAbout::TfrmAbout(const QString& picturePath, QWidget* parent)
     }
 
     setAccessibleName(QStringLiteral("About Tarvo!"));
+    // What the picture shows a sighted player, and the keys, which the board's first words
+    // point to.
     setAccessibleDescription(
-        QStringLiteral("Press Enter, Escape or Space, or the Ok button, to close this window."));
+        QStringLiteral("Version %1, by the Tarvo! developers, pictures, sounds and music "
+                       "included. On the board, arrows move, Space or Enter presses, Escape "
+                       "drops the selection; Home and End go to the row's ends, Ctrl+Home and "
+                       "Ctrl+End to the corners, Ctrl with an arrow to the next ball; G, a "
+                       "column letter and a row digit go to that cell; B, R, C and S read the "
+                       "board, row, column and score. Enter, Escape or Space closes this box.")
+            .arg(QString::fromLatin1(Version::Text)));
+    Image1->setAccessibleName(QStringLiteral("Tarvo! title picture"));
+    Image1->setAccessibleDescription(
+        QStringLiteral("Balls of many colours under the title, and the words: Line up three or "
+                       "more of one colour."));
 
     Arrange(QSize(345, 215), QRect(0, 0, 345, 217), QRect(136, 182, 92, 20));
     FitCaption();

@@ -12,7 +12,9 @@ using namespace GameParams;
 namespace {
 
 // A cell of the board, or at (-1, -1) the answer to a question about a cell outside it.
-class BoardCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class BoardCell : public QAccessibleInterface,
+                  public QAccessibleTableCellInterface,
+                  public QAccessibleActionInterface {
 public:
     BoardCell(BoardTable* table, int x, int y) : table_(table), x_(x), y_(y) {}
 
@@ -33,9 +35,24 @@ public:
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::TableCellInterface
-                   ? static_cast<QAccessibleTableCellInterface*>(this)
-                   : nullptr;
+        if (type == QAccessible::TableCellInterface) {
+            return static_cast<QAccessibleTableCellInterface*>(this);
+        }
+        if (type == QAccessible::ActionInterface && !IsOutside()) {
+            return static_cast<QAccessibleActionInterface*>(this);
+        }
+        return nullptr;
+    }
+
+    // A braille display's routing key or an automation client presses the cell as Space would.
+    QStringList actionNames() const override { return {pressAction()}; }
+    QStringList keyBindingsForAction(const QString& name) const override {
+        return name == pressAction() ? QStringList{QStringLiteral("Space")} : QStringList{};
+    }
+    void doAction(const QString& name) override {
+        if (name == pressAction()) {
+            table_->Cursor().PressCell(x_, y_);
+        }
     }
 
     bool isSelected() const override;
@@ -69,8 +86,15 @@ QString BoardCell::text(QAccessible::Text t) const {
             if (told == nullptr) {
                 return name;
             }
-            return table_->ToldFirst() ? *told + QLatin1Char(' ') + name
-                                       : name + QStringLiteral(". ") + *told;
+            switch (table_->ToldPlacement()) {
+                case Placement::BeforeName:
+                    return *told + QLatin1Char(' ') + name;
+                case Placement::InsteadOfName:
+                    return *told;
+                case Placement::AfterName:
+                    break;
+            }
+            return name + QStringLiteral(". ") + *told;
         }
         default:
             return {};
@@ -204,16 +228,16 @@ const Game& BoardTable::GameState() const {
     return Cursor().GameState();
 }
 
-void BoardTable::Carry(int index, const QString& text, bool first) {
+void BoardTable::Carry(int index, const QString& text, Placement placement) {
     told_ = text;
     toldAt_ = index;
-    toldFirst_ = first;
+    placement_ = placement;
 }
 
 void BoardTable::Forget() {
     told_.clear();
     toldAt_ = NoWhere;
-    toldFirst_ = false;
+    placement_ = Placement::AfterName;
 }
 
 const QString* BoardTable::ToldAt(int index) const {

@@ -48,6 +48,10 @@ private:
     std::function<qint64()> value_;
 };
 
+// Where told words stand in a cell's name: after it, before it (words not about the cell), or in
+// its place (the cell was heard a key ago and nothing about it is new).
+enum class Placement { AfterName, BeforeName, InsteadOfName };
+
 class BoardTable : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     explicit BoardTable(BoardCursor* cursor);
@@ -65,12 +69,11 @@ public:
     BoardCursor& Cursor() const;
     const Game& GameState() const;
 
-    // The words told, carried by the cell at index or the board; Forget drops them. first: a cell
-    // says them before its own name, as they are not about it.
-    void Carry(int index, const QString& text, bool first = false);
+    // The words told, carried by the cell at index or the board; Forget drops them.
+    void Carry(int index, const QString& text, Placement placement = Placement::AfterName);
     void Forget();
     const QString& Told() const { return told_; }
-    bool ToldFirst() const { return toldFirst_; }
+    Placement ToldPlacement() const { return placement_; }
     bool CarriesTold(int index) const { return toldAt_ == index; }
     // The words the cell at index carries, if any.
     const QString* ToldAt(int index) const;
@@ -116,7 +119,7 @@ private:
     mutable QAccessible::Id outside_ = 0;
     QString told_;
     int toldAt_ = NoWhere;
-    bool toldFirst_ = false;
+    Placement placement_ = Placement::AfterName;
 };
 
 }  // namespace tarvo
