@@ -16,7 +16,10 @@ class BoardCell : public QAccessibleInterface,
                   public QAccessibleTableCellInterface,
                   public QAccessibleActionInterface {
 public:
-    BoardCell(BoardTable* table, int x, int y) : table_(table), x_(x), y_(y) {}
+    // telling: the object that tells what a press did, in the cell's place, while the cell
+    // itself goes on naming what it shows.
+    BoardCell(BoardTable* table, int x, int y, bool telling = false)
+        : table_(table), x_(x), y_(y), telling_(telling) {}
 
     static constexpr int Outside = -1;
     bool IsOutside() const { return x_ == Outside; }
@@ -68,6 +71,7 @@ private:
     BoardTable* table_;
     int x_;
     int y_;
+    bool telling_;
 };
 
 // The outside cell is never valid, so the bridge names it as no object at all.
@@ -83,7 +87,7 @@ QString BoardCell::text(QAccessible::Text t) const {
         case QAccessible::Name: {
             const QString* told = table_->ToldAt(BoardTable::IndexOf(x_, y_));
             const QString name = CellName(table_->GameState(), x_, y_);
-            if (told == nullptr) {
+            if (told == nullptr || !telling_) {
                 return name;
             }
             switch (table_->ToldPlacement()) {
@@ -211,8 +215,10 @@ BoardTable::~BoardTable() {
             QAccessible::deleteAccessibleInterface(id);
         }
     }
-    if (outside_ != 0) {
-        QAccessible::deleteAccessibleInterface(outside_);
+    for (QAccessible::Id id : {outside_, telling_}) {
+        if (id != 0) {
+            QAccessible::deleteAccessibleInterface(id);
+        }
     }
 }
 
@@ -244,16 +250,16 @@ const QString* BoardTable::ToldAt(int index) const {
     return toldAt_ == index && !told_.isEmpty() ? &told_ : nullptr;
 }
 
-QAccessibleInterface* BoardTable::Renew(int index) {
-    QAccessible::Id& id = cells_[static_cast<size_t>(index)];
-    const QAccessible::Id old = std::exchange(id, 0);
-    QAccessibleInterface* fresh = child(index);
+QAccessibleInterface* BoardTable::Telling(int index) {
+    const QAccessible::Id old =
+        std::exchange(telling_, QAccessible::registerAccessibleInterface(
+                                    new BoardCell(this, index % Cols, index / Cols, true)));
     // Dropped only once the new one has its id: Qt hands the id it gave last to the next object
     // when that id is free again, and a screen reader hears no focus move onto the same id.
     if (old != 0) {
         QAccessible::deleteAccessibleInterface(old);
     }
-    return fresh;
+    return QAccessible::accessibleInterface(telling_);
 }
 
 void* BoardTable::interface_cast(QAccessible::InterfaceType type) {

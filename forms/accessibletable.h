@@ -1,7 +1,7 @@
 // What a screen reader finds in the client area: the board cursor's widget as a table of 9 × 9
 // named cells whose focus follows the cursor, and the two counters named with their values. The
-// table also carries the words last told, on the cell (or the board) that told them, so that a
-// reader that asks again hears them again.
+// table also carries the words last told, on an object that takes the cursor cell's place (or on
+// the board) to tell them, so that a reader that asks again hears them again.
 #pragma once
 
 #include <QAccessible>
@@ -78,10 +78,11 @@ public:
     // The words the cell at index carries, if any.
     const QString* ToldAt(int index) const;
 
-    // The cell at index as a new object. A screen reader speaks a focus change only onto another
-    // object than the one it is on, so a cell that takes the focus again to tell something is a
-    // fresh one.
-    QAccessibleInterface* Renew(int index);
+    // A new object in the place of the cell at index, named with the words it carries, to take
+    // the focus and tell them. A screen reader speaks a focus change only onto another object
+    // than the one it is on, so each telling is a fresh one; the cell itself keeps naming what it
+    // shows, for whoever reads the board.
+    QAccessibleInterface* Telling(int index);
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     QString text(QAccessible::Text t) const override;
@@ -117,6 +118,7 @@ public:
 private:
     mutable std::array<QAccessible::Id, CellCount> cells_ = {};
     mutable QAccessible::Id outside_ = 0;
+    QAccessible::Id telling_ = 0;
     QString told_;
     int toldAt_ = NoWhere;
     Placement placement_ = Placement::AfterName;

@@ -39,11 +39,12 @@ Announcer::Announcer(const Game& game, BoardCursor& cursor, BoardTable& table, Q
     connect(&cursor, &BoardCursor::StoppedAtEdge, this, [this] { Say(QStringLiteral("Edge")); });
     connect(&cursor, &BoardCursor::SummaryAsked, this, [this] { Say(GameSummary(game_)); });
     connect(&cursor, &BoardCursor::BoardAsked, this,
-            [this] { Say(BoardWords(game_), Placement::BeforeName); });
+            [this] { Say(BoardWords(game_), UnlessHeard(Placement::BeforeName)); });
     connect(&cursor, &BoardCursor::RowAsked, this,
-            [this] { Say(RowWords(game_, cursor_.CellY()), Placement::BeforeName); });
-    connect(&cursor, &BoardCursor::ColumnAsked, this,
-            [this] { Say(ColumnWords(game_, cursor_.CellX()), Placement::BeforeName); });
+            [this] { Say(RowWords(game_, cursor_.CellY()), UnlessHeard(Placement::BeforeName)); });
+    connect(&cursor, &BoardCursor::ColumnAsked, this, [this] {
+        Say(ColumnWords(game_, cursor_.CellX()), UnlessHeard(Placement::BeforeName));
+    });
     Settle();
     StateChanged();
 }
@@ -53,11 +54,19 @@ const QString& Announcer::Told() const {
 }
 
 bool Announcer::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn && watched == &cursor_) {
+    if (watched != &cursor_) {
+        return false;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        // The player is on the board and heard what waited for the focus.
+        pending_ = false;
+    } else if (event->type() == QEvent::FocusIn) {
+        // Words said while the window was away wait for the player's first key: the window
+        // manager may hand the focus over more than once as a dialog closes, and a screen reader
+        // drops what a window says before it knows the window is active.
         if (!pending_) {
             table_.Forget();
         }
-        pending_ = false;
         // After Qt's own word that the board has the focus, so the cell is what is read.
         QMetaObject::invokeMethod(this, &Announcer::FocusCursorCell, Qt::QueuedConnection);
     }
@@ -82,7 +91,11 @@ void Announcer::StateChanged() {
             QString& known = cellNames_[static_cast<size_t>(BoardTable::IndexOf(x, y))];
             if (name != known) {
                 known = std::move(name);
-                NotifyNameChanged(table_.child(BoardTable::IndexOf(x, y)));
+                // The focused cell's change is told with the turn's words: a screen reader
+                // would read its new name out as well, mid-turn.
+                if (!(CellHasFocus() && x == cursor_.CellX() && y == cursor_.CellY())) {
+                    NotifyNameChanged(table_.child(BoardTable::IndexOf(x, y)));
+                }
             }
         }
     }
@@ -138,6 +151,10 @@ bool Announcer::CellHeard() const {
     return CellHasFocus() && !cursorCell_.isEmpty();
 }
 
+std::optional<Placement> Announcer::UnlessHeard(Placement placement) const {
+    return CellHeard() ? std::nullopt : std::optional(placement);
+}
+
 QString Announcer::WithKeysHint(const QString& text) {
     if (hinted_) {
         return text;
@@ -159,7 +176,6 @@ void Announcer::Say(const QString& text, std::optional<Placement> placement) {
         table_.Carry(BoardTable::IndexOf(cursor_.CellX(), cursor_.CellY()), WithKeysHint(text),
                      placement.value_or(Placement::AfterName));
         pending_ = true;
-        table_.Renew(BoardTable::IndexOf(cursor_.CellX(), cursor_.CellY()));
     } else if (CellHasFocus()) {
         const int index = BoardTable::IndexOf(cursor_.CellX(), cursor_.CellY());
         // The name heard a key ago is not said again before words about the cell.
@@ -167,7 +183,7 @@ void Announcer::Say(const QString& text, std::optional<Placement> placement) {
             CellHeard() && !text.isEmpty() ? Placement::InsteadOfName : Placement::AfterName);
         table_.Carry(index, WithKeysHint(text), where);
         cursorCell_ = CellName(game_, cursor_.CellX(), cursor_.CellY());
-        QAccessibleEvent event(table_.Renew(index), QAccessible::Focus);
+        QAccessibleEvent event(table_.Telling(index), QAccessible::Focus);
         Notify(event);
     } else {
         // The board's name carries the words only while the event is sent: it stays "Board".
@@ -186,7 +202,8 @@ void Announcer::FocusCursorCell() {
         table_.Carry(index, WithKeysHint({}));
     }
     cursorCell_ = CellName(game_, cursor_.CellX(), cursor_.CellY());
-    if (QAccessibleInterface* cell = table_.child(index)) {
+    if (QAccessibleInterface* cell =
+            table_.CarriesTold(index) ? table_.Telling(index) : table_.child(index)) {
         QAccessibleEvent event(cell, QAccessible::Focus);
         Notify(event);
     }

@@ -58,6 +58,8 @@ private:
     bool CellHasFocus() const;
     // The cursor's cell has the focus and its name has been heard as it stands.
     bool CellHeard() const;
+    // No placement (the words alone) where the cell's name was just heard, else this one.
+    std::optional<Placement> UnlessHeard(Placement placement) const;
     // The text with, the first time anything is said in a run, the word that the board has keys
     // of its own.
     QString WithKeysHint(const QString& text);

@@ -156,10 +156,21 @@ TEST_F(AccessibilityTest, EveryOutcomeIsToldOnTheCursorsCell) {
         EXPECT_TRUE(Focused()[0].startsWith(step.heard)) << Focused()[0].toStdString();
         ASSERT_FALSE(events.empty());
         // Ids, not addresses: a new object may take the old one's memory.
-        const QAccessible::Id focused = QAccessible::uniqueId(Table(form)->focusChild());
+        const Heard& told = *std::find_if(events.begin(), events.end(), [](const Heard& h) {
+            return h.type == QAccessible::Focus;
+        });
+        const QAccessible::Id focused = QAccessible::uniqueId(told.iface);
         EXPECT_NE(focused, last) << "a new object each time";
         last = focused;
-        EXPECT_EQ(Table(form)->focusChild()->text(QAccessible::Name), Focused()[0]);
+        // It stands in the cell's place; the cell itself still names what it shows.
+        EXPECT_EQ(Table(form)->indexOfChild(told.iface), BoardTable::IndexOf(step.x, step.y));
+        EXPECT_EQ(told.iface->text(QAccessible::Name), Focused()[0]);
+        EXPECT_EQ(Table(form)->focusChild()->text(QAccessible::Name),
+                  tarvo::CellName(game, step.x, step.y));
+        // Its change is in the words: a new name on the focused cell would be read out too.
+        EXPECT_FALSE(std::any_of(events.begin(), events.end(), [&](const Heard& h) {
+            return h.type == QAccessible::NameChanged && h.iface == Table(form)->focusChild();
+        }));
     }
 
     // A run: the points and the new score; the announced balls landed where they were shown.
@@ -187,15 +198,15 @@ TEST_F(AccessibilityTest, EveryOutcomeIsToldOnTheCursorsCell) {
     EXPECT_EQ(Focused(), (std::vector<QString>{"Edge", "Edge"}));
     Key(form, Qt::Key_N, Qt::ControlModifier);
     EXPECT_TRUE(form.Accessible().Told().startsWith("New game started. Balls: "));
-    EXPECT_EQ(Focused().back(), CellName(form, 2, 8));
     // Told before the cell's own name: it is not about the cell.
-    EXPECT_TRUE(CellName(form, 2, 8).startsWith(form.Accessible().Told() + " "));
+    EXPECT_EQ(Focused().back(), form.Accessible().Told() + " " + CellName(form, 2, 8));
     EXPECT_TRUE(CellName(form, 2, 8).endsWith(", C9"));
 
     // Moving on leaves the words behind.
+    events.clear();
     Key(form, Qt::Key_Up);
     EXPECT_EQ(form.Accessible().Told(), "");
-    EXPECT_FALSE(CellName(form, 2, 8).contains("New game"));
+    EXPECT_EQ(Focused(), std::vector<QString>{CellName(form, 2, 7)});
 }
 
 // The board's own keys are told with the first words of a run, and never again.
