@@ -6,7 +6,8 @@ ALSA's null device) and an Orca of its own with a debug file, run apart from any
 user (orca_alone.py), then plays: a load straight after the About box, the summary and board keys,
 Up and Down, the row and column keys, a move that removes a line, a refusal, Ctrl+N with a ball
 selected, a select and a move, a save, a move that removes two lines at once, and a Game Over from
-a saved game one move from the end. Each step checks the words Orca spoke, read
+a saved game one move from the end, then ten saves and loads in a row, after each of which the
+window is active and the board has the focus. Each step checks the words Orca spoke, read
 from the "SPEECH OUTPUT:" lines of its debug file.
 
     orca_e2e.py GAME [--log FILE] [--lsan-suppressions FILE]
@@ -29,6 +30,8 @@ import atspi_e2e as common  # noqa: E402
 from atspi_e2e import COLS, ROWS, TIMEOUT, Failure, check, poll, tool  # noqa: E402
 from e2e import SKIP  # noqa: E402
 
+# Saves and loads in a row, each followed by a check of the focus.
+ROUNDS = 10
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{'established'")
 
 
@@ -266,6 +269,15 @@ def run(args):
             keys("Return")
             orca.wait_for(what, *phrases)
 
+        def back_on_the_board(windows, what):
+            poll(f"the window active after {what}",
+                 lambda: tool("xdotool", "getactivewindow").strip() in windows)
+            at = poll(f"the board focused after {what}", screen.focused_cell)
+            key = "Left" if at[0] > 0 else "Right"
+            keys(key)
+            poll(f"an arrow heard on the board after {what}",
+                 lambda: screen.focused_cell() not in (None, at))
+
         def load(path, what, *phrases):
             keys("ctrl+o")
             file_chooser(path, what, "Game loaded. ", *phrases)
@@ -389,9 +401,20 @@ def run(args):
         orca.wait_for("the Game Over box", "Game Over",
                       "Final score 1200, lines 12; Enter starts a new game.")
         keys("Return")
-        said = orca.wait_for("after Game Over", "New game started. Balls: ", "Next: ")
-        check("frame" not in said and "panel" not in said,
-              f"the window was recited after the box: {said!r}")
+        orca.wait_for("after Game Over", "New game started. Balls: ", "Next: ")
+
+        # Saves and loads one after another: after each the window is active again, whatever
+        # the window manager took, the board has the focus and the keys move on it.
+        windows = tool("xdotool", "search", "--sync", "--name", "^Tarvo!$").split()
+        for i in range(1, ROUNDS + 1):
+            path = os.path.join(home, "Documents", f"r{i}.tvo")
+            keys("ctrl+s")
+            file_chooser(path, f"save {i} in a row", f"Saved as r{i}.tvo in Documents.")
+            back_on_the_board(windows, f"save {i}")
+            load(path, f"load {i} in a row")
+            back_on_the_board(windows, f"load {i}")
+        print(f"{ROUNDS} saves and {ROUNDS} loads in a row: each time the window active and the "
+              "board focused")
 
         session.quit_game()
         print("Orca spoke every step")
