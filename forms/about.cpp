@@ -37,12 +37,9 @@ TfrmAbout::TfrmAbout(const QString& picturePath, QWidget* parent)
     // What the picture shows a sighted player, and the keys, which the board's first words
     // point to.
     setAccessibleDescription(
-        QStringLiteral("Version %1, by the Tarvo! developers, pictures, sounds and music "
-                       "included. On the board, arrows move, Space or Enter presses, Escape "
-                       "drops the selection; Home and End go to the row's ends, Ctrl+Home and "
-                       "Ctrl+End to the corners, Ctrl with an arrow to the next ball; G, a "
-                       "column letter and a row digit go to that cell; B, R, C and S read the "
-                       "board, row, column and score. Enter, Escape or Space closes this box.")
+        QStringLiteral("Version %1, by the Tarvo! developers. Keys: arrows; Home, End, with Ctrl "
+                       "the corners; Ctrl+arrow, next ball; G, letter, digit, a cell; Space "
+                       "presses; B, R, C, S read. Enter closes.")
             .arg(QString::fromLatin1(Version::Text)));
     Image1->setAccessibleName(QStringLiteral("Tarvo! title picture"));
     Image1->setAccessibleDescription(

@@ -540,8 +540,8 @@ TEST_F(AccessibilityTest, DialogsSayWhatTheyAreAndHowToCloseThem) {
     EXPECT_TRUE(described.startsWith(QStringLiteral("Version %1, by the Tarvo! developers")
                                          .arg(QString::fromLatin1(Version::Text))))
         << described.toStdString();
-    for (const char* key : {"Home and End", "Ctrl+Home", "Ctrl with an arrow", "G, a column letter",
-                            "B, R, C and S", "Enter, Escape or Space closes"}) {
+    for (const char* key : {"arrows", "Home, End", "with Ctrl the corners", "Ctrl+arrow",
+                            "G, letter, digit", "B, R, C, S", "Enter closes"}) {
         EXPECT_TRUE(described.contains(key)) << key;
     }
     // The pictures are named, not read as nameless labels.

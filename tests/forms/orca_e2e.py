@@ -30,6 +30,8 @@ import atspi_e2e as common  # noqa: E402
 from atspi_e2e import COLS, ROWS, TIMEOUT, Failure, check, poll, tool  # noqa: E402
 from e2e import SKIP  # noqa: E402
 
+# The first words of a run, once.
+BOARD_KEYS = "B, R, C and S read the board; About lists the keys."
 # Saves and loads in a row, each followed by a check of the focus.
 ROUNDS = 10
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{'established'")
@@ -254,7 +256,7 @@ def run(args):
         keys("Return")
         # The first words of the run say the board's own keys, once.
         orca.wait_for("the board after About", "New game started. Balls: ", "Next: ",
-                      "B, R, C and S read the board")
+                      BOARD_KEYS)
         poll("the first deal", lambda: screen.cells())
 
         def file_chooser(path, what, *phrases):
