@@ -179,9 +179,7 @@ QString SavedWords(const QString& path) {
 }
 
 QString BoardKeysHint() {
-    return QStringLiteral(
-        "B, R, C and S read the board, row, column and score; About lists all "
-        "keys.");
+    return QStringLiteral("B, R, C and S read the board; About lists the keys.");
 }
 
 bool DealsAGame(std::span<const TurnEvent> events) {

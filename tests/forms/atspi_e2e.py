@@ -216,7 +216,7 @@ def run(args):
 
         # The start-up About dialog, closed with its own button as a screen reader user would.
         about = poll("the About dialog", lambda: screen.named(pyatspi.ROLE_DIALOG, "About Tarvo!"))
-        check("Escape" in about.description, f"the About dialog says: {about.description!r}")
+        check("Enter closes" in about.description, f"the About dialog says: {about.description!r}")
         # Around it, the menu's commands do nothing: Exit leaves the window, Save asks for no file.
         for command in ("Exit", "Save game", "New game"):
             item = poll(f"the menu's {command}", lambda: screen.named(pyatspi.ROLE_MENU_ITEM, command))
