@@ -271,24 +271,36 @@ class Player:
         self.mind.hear(" ".join(lines[self.heard:]))
         self.heard = len(lines)
 
-    def quiet(self, start, expect, longest=10.0, silence=0.7):
-        """Waits until Orca has said expect lines since start and then nothing for a while."""
+    def quiet(self, start, echo, longest=20.0, silence=0.7):
+        """Waits until Orca has said something since start (after the key's echo, for a key it
+        echoes: a long walk is silent until its end) and then nothing for a while."""
         deadline = time.monotonic() + longest
         last, last_change = len(self.orca.lines()), time.monotonic()
         while time.monotonic() < deadline:
             time.sleep(0.1)
-            now = len(self.orca.lines())
+            lines = self.orca.lines()
+            now = len(lines)
             if now != last:
                 last, last_change = now, time.monotonic()
-            elif now - start >= expect and time.monotonic() - last_change >= silence:
+                continue
+            said = [line.strip().lower() for line in lines[start:]]
+            after = (len(said) - said.index(echo) - 1 if echo in said else 0) if echo else len(said)
+            if after >= 1 and time.monotonic() - last_change >= silence:
                 return
 
     def key(self, name):
         self.keys_pressed += 1
         start = len(self.orca.lines())
         tool("xdotool", "key", name)
-        # Orca echoes Space, Enter and letters, then says what they did; an arrow is one line.
-        self.quiet(start, 2 if name in ("space", "Return") or len(name) == 1 else 1)
+        # Orca echoes Space, Enter and letters (and Ctrl, as "left control"), then says what
+        # they did; an arrow is its cell's name alone.
+        if name.startswith("ctrl+"):
+            echo = "left control"
+        elif name in ("space", "Return") or name.isdigit():
+            echo = name.lower()
+        else:
+            echo = None  # an arrow, or G and the column letter, which only Orca's echo answers
+        self.quiet(start, echo)
         self.listen()
 
 
@@ -343,6 +355,10 @@ def run(args):
                 moves.append((player.keys_pressed, len(keys), words(said[:cut]), said[:cut]))
                 start = len(orca.lines())
                 player.key("Return")
+                poll("the new game after Game Over", lambda: any(
+                    "New game started" in line for line in orca.lines()[start:]))
+                player.quiet(start, "return")
+                player.listen()
                 apart.append(words(said[cut:]) + words(orca.lines()[start:]))
                 games += 1
                 print(f"game {games} over after {len(moves)} moves in all", flush=True)
