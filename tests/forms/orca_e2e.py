@@ -363,7 +363,6 @@ def run(args):
         start = screen.cells()
         ax, ay = next((x, y) for x in range(COLS) for y in range(ROWS)
                       if common.is_ball(start[x][y]))
-        colour = start[ax][ay].split()[0]
         cursor_to(ax, ay)
         keys("space")
         orca.wait_for("a select", "Selected.")
