@@ -204,10 +204,11 @@ QString CounterName::Text() const {
     return QStringLiteral("%1 %2").arg(what_).arg(value_());
 }
 
-// A group of cells that offers the table interface, not a table by role: a screen reader reads a
-// table's whole row each time the focus moves up or down a row (Orca does by default), while a
-// board is read one cell at a time, the cell named with its place.
-BoardTable::BoardTable(BoardCursor* cursor) : QAccessibleWidget(cursor, QAccessible::Grouping) {}
+// A plain container of cells that offers the table interface, not a table by role: a screen reader
+// reads a table's whole row each time the focus moves up or down a row (Orca does by default),
+// while a board is read one cell at a time, the cell named with its place. Nor a named group: Orca
+// recites a group's name as the context of every focus that comes back from a dialog.
+BoardTable::BoardTable(BoardCursor* cursor) : QAccessibleWidget(cursor, QAccessible::Client) {}
 
 BoardTable::~BoardTable() {
     for (QAccessible::Id id : cells_) {

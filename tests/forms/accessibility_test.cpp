@@ -375,7 +375,7 @@ TEST_F(AccessibilityTest, BoardIsATableOfNineByNineCellsFoundFromTheWindow) {
     QAccessibleInterface* table = Table(form);
     ASSERT_NE(table, nullptr);
     // Not a table by role, which a screen reader would read row by row.
-    EXPECT_EQ(table->role(), QAccessible::Grouping);
+    EXPECT_EQ(table->role(), QAccessible::Client);
     EXPECT_EQ(table->text(QAccessible::Name), "Board");
     EXPECT_FALSE(table->text(QAccessible::Description).isEmpty());
     ASSERT_NE(table->tableInterface(), nullptr);

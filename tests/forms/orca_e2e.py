@@ -402,7 +402,9 @@ def run(args):
         orca.wait_for("the Game Over box", "Game Over",
                       "Final score 1200, lines 12; Enter starts a new game.")
         keys("Return")
-        orca.wait_for("after Game Over", "New game started. Balls: ", "Next: ")
+        said = orca.wait_for("after Game Over", "New game started. Balls: ", "Next: ")
+        # The board is no named group whose name Orca would recite as the focus comes back.
+        check("panel" not in said, f"the board was recited after the box: {said!r}")
 
         # Saves and loads one after another: after each the window is active again, whatever
         # the window manager took, the board has the focus and the keys move on it.
