@@ -16,6 +16,7 @@
 #include <cstring>
 #include <utility>
 
+#include "forms/messages.h"
 #include "render/densepng.h"
 #include "render/frame.h"
 
@@ -166,7 +167,7 @@ void PictureDialog::ShowPicture(const QString& path, qreal ratio) {
 }
 
 void PictureDialog::ShowError(const SheetError& error) {
-    Image1->setText(error.Text());
+    Image1->setText(ShownSheetError(error));
     Image1->setWordWrap(true);
     Image1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Image1->setMargin(8);
