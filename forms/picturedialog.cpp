@@ -139,7 +139,9 @@ PictureDialog::PictureDialog(const QString& picturePath, QWidget* parent)
 }
 
 void PictureDialog::ShowPicture(const QString& path, qreal ratio) {
-    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The picture keeps its layout right to left too: it shows its own left part, as it does
+    // left to right.
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop | Qt::AlignAbsolute);
     const int scale = ScaleFor(ratio);
     if (scale > 1 && ratio == scale) {
         // The 1x picture is required and gives the size.

@@ -303,6 +303,20 @@ TEST_F(WindowTest, ARightToLeftLanguageMirrorsTheMenusButNotTheBoard) {
                   bar->actionGeometry(form->Menu().mnAbout).left());
         EXPECT_EQ(form->Status()->layoutDirection(), Qt::RightToLeft);
         form.reset();
+        // The Game Over picture is wider than its dialog: its left part shows either way.
+        QImage picture(537, 345, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = picture.width() - 40; x < picture.width(); ++x) {
+                picture.setPixel(x, y, qRgb(0, 0, 255));
+            }
+        }
+        ASSERT_TRUE(picture.save(dir.filePath("gameover.bmp"), "BMP"));
+        const TfrmGameOver over(dir.filePath("gameover.bmp"), nullptr, 96.0);
+        EXPECT_EQ(over.layoutDirection(), Qt::RightToLeft);
+        const QImage shown = over.Image1->grab().toImage();
+        EXPECT_EQ(shown.pixel(2, 2), qRgb(255, 0, 0));
+        EXPECT_EQ(shown.pixel(shown.width() - 3, 2), qRgb(255, 0, 0));
     }
     EXPECT_EQ(QApplication::layoutDirection(), Qt::LeftToRight);
 }
