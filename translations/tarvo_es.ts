@@ -103,7 +103,7 @@ Las opciones estándar de Qt, como -platform NOMBRE, -display HOST:PANTALLA y
     </message>
     <message>
         <source>Sorry.In this version this not avialable.</source>
-        <translation>Lo sentimos, esto no está disponible en esta versión.</translation>
+        <translation>Lo sentimos, no está disponible en esta versión.</translation>
     </message>
     <message>
         <source>Music is unavailable: no audio device.</source>
