@@ -137,8 +137,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # it); what is loaded at run time is named here: a General MIDI soundfont for the music.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "timgm6mb-soundfont | fluid-soundfont-gm")
-# Without it a Wayland session runs the game through XWayland, or not at all.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# Without it a Wayland session runs the game through XWayland, or not at all; without Qt's own
+# translations a translated game shows Qt's standard buttons in English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # What Debian's own tools do to a game before packing it: the game goes to /usr/games and the
 # compiler's version stamps leave the binary.
