@@ -34,6 +34,60 @@ constexpr const char* Known[] = {
 
 constexpr std::string_view CannotOpen = "Cannot open file ";
 
+// Why a tune cannot be played, as the audio words it.
+constexpr const char* TuneReasons[] = {
+    QT_TRANSLATE_NOOP("tarvo::Messages", "not a MIDI file"),
+    QT_TRANSLATE_NOOP("tarvo::Messages",
+                      "it is timed in SMPTE frames, which the synthesiser cannot play"),
+    QT_TRANSLATE_NOOP("tarvo::Messages", "no usable time division"),
+    QT_TRANSLATE_NOOP("tarvo::Messages", "no MIDI soundfont is installed"),
+    QT_TRANSLATE_NOOP("tarvo::Messages", "the synthesiser cannot start"),
+    QT_TRANSLATE_NOOP("tarvo::Messages", "the synthesiser refuses it"),
+    QT_TRANSLATE_NOOP("tarvo::Messages", "no such file"),
+    QT_TRANSLATE_NOOP("tarvo::Messages", "not a regular file"),
+    QT_TRANSLATE_NOOP("tarvo::Messages", "cannot be read"),
+};
+
+// The same with a count in it: the English before and after it, and the text whose plural the
+// translation chooses by the count.
+struct CountedReason {
+    const char* before;
+    const char* after;
+    const char* translatable;
+};
+constexpr CountedReason CountedTuneReasons[] = {
+    {"it plays ", " notes within a second, more than anyone can hear",
+     QT_TRANSLATE_N_NOOP("tarvo::Messages",
+                         "it plays %n notes within a second, more than anyone can hear")},
+    {"it sends ", " events within a second, more than a synthesiser can follow",
+     QT_TRANSLATE_N_NOOP("tarvo::Messages",
+                         "it sends %n events within a second, more than a synthesiser can follow")},
+    {"larger than ", " MB", QT_TRANSLATE_N_NOOP("tarvo::Messages", "larger than %n MB")},
+};
+
+QString ShownTuneReason(const QString& why) {
+    for (const char* reason : TuneReasons) {
+        if (why == QLatin1String(reason)) {
+            return QCoreApplication::translate(Context, reason);
+        }
+    }
+    for (const CountedReason& reason : CountedTuneReasons) {
+        const QLatin1String before(reason.before);
+        const QLatin1String after(reason.after);
+        if (why.size() > before.size() + after.size() && why.startsWith(before) &&
+            why.endsWith(after)) {
+            const QString count =
+                why.sliced(before.size(), why.size() - before.size() - after.size());
+            bool number = false;
+            const int n = count.toInt(&number);
+            if (number && QString::number(n) == count) {
+                return QCoreApplication::translate(Context, reason.translatable, nullptr, n);
+            }
+        }
+    }
+    return why;
+}
+
 }  // namespace
 
 QString ShownMessage(const std::string& english) {
@@ -43,6 +97,20 @@ QString ShownMessage(const std::string& english) {
         }
     }
     return QString::fromLatin1(english.data(), static_cast<qsizetype>(english.size()));
+}
+
+QString ShownError(const QString& english) {
+    // Cannot open music file "PATH": WHY
+    const QLatin1String tune("Cannot open music file \"");
+    const QLatin1String separator("\": ");
+    const qsizetype end = english.lastIndexOf(separator);
+    if (english.startsWith(tune) && end >= tune.size()) {
+        const QString path = english.sliced(tune.size(), end - tune.size());
+        const QString why = english.sliced(end + separator.size());
+        return QCoreApplication::translate("tarvo::Messages", "Cannot open music file \"%1\": %2")
+            .arg(path, ShownTuneReason(why));
+    }
+    return english;
 }
 
 QString ShownSheetError(const SheetError& error) {

@@ -17,4 +17,8 @@ QString ShownMessage(const std::string& english);
 // What a picture that cannot be used says, in the loaded language; the file is named once.
 QString ShownSheetError(const SheetError& error);
 
+// An error box's message in the loaded language: a tune that cannot be played, with its reason
+// where the reason is one the game knows; anything else as it came.
+QString ShownError(const QString& english);
+
 }  // namespace tarvo

@@ -129,6 +129,79 @@ Qt&apos;s standard options, such as -platform NAME, -display HOST:SCREEN and
         <source>Bitmap image is not valid: %1</source>
         <translation>صورة نقطية غير صالحة: %1</translation>
     </message>
+    <message>
+        <source>not a MIDI file</source>
+        <translation>ليس ملف MIDI</translation>
+    </message>
+    <message>
+        <source>it is timed in SMPTE frames, which the synthesiser cannot play</source>
+        <translation>توقيته بإطارات SMPTE التي لا يستطيع المُركِّب عزفها</translation>
+    </message>
+    <message>
+        <source>no usable time division</source>
+        <translation>لا يوجد تقسيم زمني صالح</translation>
+    </message>
+    <message>
+        <source>no MIDI soundfont is installed</source>
+        <translation>لا توجد حزمة أصوات MIDI مثبتة</translation>
+    </message>
+    <message>
+        <source>the synthesiser cannot start</source>
+        <translation>تعذّر تشغيل المُركِّب</translation>
+    </message>
+    <message>
+        <source>the synthesiser refuses it</source>
+        <translation>المُركِّب يرفضه</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>الملف غير موجود</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>ليس ملفًا عاديًا</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>لا يمكن قراءته</translation>
+    </message>
+    <message numerus="yes">
+        <source>it plays %n notes within a second, more than anyone can hear</source>
+        <translation>
+            <numerusform>يعزف %n نوتة في الثانية، أكثر مما يمكن لأحد سماعه</numerusform>
+            <numerusform>يعزف %n نوتة في الثانية، أكثر مما يمكن لأحد سماعه</numerusform>
+            <numerusform>يعزف %n نوتتين في الثانية، أكثر مما يمكن لأحد سماعه</numerusform>
+            <numerusform>يعزف %n نوتات في الثانية، أكثر مما يمكن لأحد سماعه</numerusform>
+            <numerusform>يعزف %n نوتة في الثانية، أكثر مما يمكن لأحد سماعه</numerusform>
+            <numerusform>يعزف %n نوتة في الثانية، أكثر مما يمكن لأحد سماعه</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it sends %n events within a second, more than a synthesiser can follow</source>
+        <translation>
+            <numerusform>يرسل %n حدث في الثانية، أكثر مما يستطيع المُركِّب متابعته</numerusform>
+            <numerusform>يرسل %n حدثًا في الثانية، أكثر مما يستطيع المُركِّب متابعته</numerusform>
+            <numerusform>يرسل %n حدثين في الثانية، أكثر مما يستطيع المُركِّب متابعته</numerusform>
+            <numerusform>يرسل %n أحداث في الثانية، أكثر مما يستطيع المُركِّب متابعته</numerusform>
+            <numerusform>يرسل %n حدثًا في الثانية، أكثر مما يستطيع المُركِّب متابعته</numerusform>
+            <numerusform>يرسل %n حدث في الثانية، أكثر مما يستطيع المُركِّب متابعته</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>larger than %n MB</source>
+        <translation>
+            <numerusform>أكبر من %n ميغابايت</numerusform>
+            <numerusform>أكبر من %n ميغابايت</numerusform>
+            <numerusform>أكبر من %n ميغابايت</numerusform>
+            <numerusform>أكبر من %n ميغابايت</numerusform>
+            <numerusform>أكبر من %n ميغابايت</numerusform>
+            <numerusform>أكبر من %n ميغابايت</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot open music file &quot;%1&quot;: %2</source>
+        <translation>تعذّر فتح ملف الموسيقى &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::TfrmAbout</name>

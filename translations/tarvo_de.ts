@@ -129,6 +129,67 @@ Die Standardoptionen von Qt wie -platform NAME, -display HOST:BILDSCHIRM und
         <source>Bitmap image is not valid: %1</source>
         <translation>Ungültiges Bitmap-Bild: %1</translation>
     </message>
+    <message>
+        <source>not a MIDI file</source>
+        <translation>keine MIDI-Datei</translation>
+    </message>
+    <message>
+        <source>it is timed in SMPTE frames, which the synthesiser cannot play</source>
+        <translation>sie ist in SMPTE-Frames getaktet, die der Synthesizer nicht abspielen kann</translation>
+    </message>
+    <message>
+        <source>no usable time division</source>
+        <translation>keine brauchbare Zeitteilung</translation>
+    </message>
+    <message>
+        <source>no MIDI soundfont is installed</source>
+        <translation>kein MIDI-Soundfont installiert</translation>
+    </message>
+    <message>
+        <source>the synthesiser cannot start</source>
+        <translation>der Synthesizer startet nicht</translation>
+    </message>
+    <message>
+        <source>the synthesiser refuses it</source>
+        <translation>der Synthesizer lehnt sie ab</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>nicht lesbar</translation>
+    </message>
+    <message numerus="yes">
+        <source>it plays %n notes within a second, more than anyone can hear</source>
+        <translation>
+            <numerusform>sie spielt %n Note in einer Sekunde, mehr als jemand hören kann</numerusform>
+            <numerusform>sie spielt %n Noten in einer Sekunde, mehr als jemand hören kann</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it sends %n events within a second, more than a synthesiser can follow</source>
+        <translation>
+            <numerusform>sie sendet %n Ereignis in einer Sekunde, mehr als ein Synthesizer verarbeiten kann</numerusform>
+            <numerusform>sie sendet %n Ereignisse in einer Sekunde, mehr als ein Synthesizer verarbeiten kann</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>larger than %n MB</source>
+        <translation>
+            <numerusform>größer als %n MB</numerusform>
+            <numerusform>größer als %n MB</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot open music file &quot;%1&quot;: %2</source>
+        <translation>Die Musikdatei „%1“ lässt sich nicht öffnen: %2</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::TfrmAbout</name>

@@ -129,6 +129,67 @@ Las opciones estándar de Qt, como -platform NOMBRE, -display HOST:PANTALLA y
         <source>Bitmap image is not valid: %1</source>
         <translation>Imagen de mapa de bits no válida: %1</translation>
     </message>
+    <message>
+        <source>not a MIDI file</source>
+        <translation>no es un archivo MIDI</translation>
+    </message>
+    <message>
+        <source>it is timed in SMPTE frames, which the synthesiser cannot play</source>
+        <translation>está medido en fotogramas SMPTE, que el sintetizador no puede reproducir</translation>
+    </message>
+    <message>
+        <source>no usable time division</source>
+        <translation>no tiene una división de tiempo utilizable</translation>
+    </message>
+    <message>
+        <source>no MIDI soundfont is installed</source>
+        <translation>no hay ningún banco de sonidos MIDI instalado</translation>
+    </message>
+    <message>
+        <source>the synthesiser cannot start</source>
+        <translation>el sintetizador no puede arrancar</translation>
+    </message>
+    <message>
+        <source>the synthesiser refuses it</source>
+        <translation>el sintetizador lo rechaza</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>no existe el archivo</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>no se puede leer</translation>
+    </message>
+    <message numerus="yes">
+        <source>it plays %n notes within a second, more than anyone can hear</source>
+        <translation>
+            <numerusform>toca %n nota en un segundo, más de lo que nadie puede oír</numerusform>
+            <numerusform>toca %n notas en un segundo, más de las que nadie puede oír</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it sends %n events within a second, more than a synthesiser can follow</source>
+        <translation>
+            <numerusform>envía %n evento en un segundo, más de lo que un sintetizador puede seguir</numerusform>
+            <numerusform>envía %n eventos en un segundo, más de los que un sintetizador puede seguir</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>larger than %n MB</source>
+        <translation>
+            <numerusform>ocupa más de %n MB</numerusform>
+            <numerusform>ocupa más de %n MB</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot open music file &quot;%1&quot;: %2</source>
+        <translation>No se puede abrir el archivo de música «%1»: %2</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::TfrmAbout</name>

@@ -129,6 +129,67 @@ Les options standard de Qt, comme -platform NOM, -display HÔTE:ÉCRAN et
         <source>Bitmap image is not valid: %1</source>
         <translation>Image bitmap non valide&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>not a MIDI file</source>
+        <translation>ce n&apos;est pas un fichier MIDI</translation>
+    </message>
+    <message>
+        <source>it is timed in SMPTE frames, which the synthesiser cannot play</source>
+        <translation>il est cadencé en trames SMPTE, que le synthétiseur ne sait pas jouer</translation>
+    </message>
+    <message>
+        <source>no usable time division</source>
+        <translation>aucune division temporelle utilisable</translation>
+    </message>
+    <message>
+        <source>no MIDI soundfont is installed</source>
+        <translation>aucune banque de sons MIDI n&apos;est installée</translation>
+    </message>
+    <message>
+        <source>the synthesiser cannot start</source>
+        <translation>le synthétiseur ne démarre pas</translation>
+    </message>
+    <message>
+        <source>the synthesiser refuses it</source>
+        <translation>le synthétiseur le refuse</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>fichier introuvable</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>illisible</translation>
+    </message>
+    <message numerus="yes">
+        <source>it plays %n notes within a second, more than anyone can hear</source>
+        <translation>
+            <numerusform>il joue %n note en une seconde, plus que quiconque ne peut entendre</numerusform>
+            <numerusform>il joue %n notes en une seconde, plus que quiconque ne peut entendre</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it sends %n events within a second, more than a synthesiser can follow</source>
+        <translation>
+            <numerusform>il envoie %n événement en une seconde, plus qu&apos;un synthétiseur ne peut suivre</numerusform>
+            <numerusform>il envoie %n événements en une seconde, plus qu&apos;un synthétiseur ne peut suivre</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>larger than %n MB</source>
+        <translation>
+            <numerusform>plus de %n&#xa0;Mo</numerusform>
+            <numerusform>plus de %n&#xa0;Mo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot open music file &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;ouvrir le fichier musical «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::TfrmAbout</name>

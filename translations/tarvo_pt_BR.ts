@@ -129,6 +129,67 @@ As opções padrão do Qt, como -platform NOME, -display HOST:TELA e
         <source>Bitmap image is not valid: %1</source>
         <translation>Imagem bitmap inválida: %1</translation>
     </message>
+    <message>
+        <source>not a MIDI file</source>
+        <translation>não é um arquivo MIDI</translation>
+    </message>
+    <message>
+        <source>it is timed in SMPTE frames, which the synthesiser cannot play</source>
+        <translation>está marcado em quadros SMPTE, que o sintetizador não consegue tocar</translation>
+    </message>
+    <message>
+        <source>no usable time division</source>
+        <translation>não tem uma divisão de tempo utilizável</translation>
+    </message>
+    <message>
+        <source>no MIDI soundfont is installed</source>
+        <translation>nenhum banco de sons MIDI está instalado</translation>
+    </message>
+    <message>
+        <source>the synthesiser cannot start</source>
+        <translation>o sintetizador não consegue iniciar</translation>
+    </message>
+    <message>
+        <source>the synthesiser refuses it</source>
+        <translation>o sintetizador o recusa</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>o arquivo não existe</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>não pode ser lido</translation>
+    </message>
+    <message numerus="yes">
+        <source>it plays %n notes within a second, more than anyone can hear</source>
+        <translation>
+            <numerusform>toca %n nota em um segundo, mais do que alguém consegue ouvir</numerusform>
+            <numerusform>toca %n notas em um segundo, mais do que alguém consegue ouvir</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it sends %n events within a second, more than a synthesiser can follow</source>
+        <translation>
+            <numerusform>envia %n evento em um segundo, mais do que um sintetizador consegue acompanhar</numerusform>
+            <numerusform>envia %n eventos em um segundo, mais do que um sintetizador consegue acompanhar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>larger than %n MB</source>
+        <translation>
+            <numerusform>maior que %n MB</numerusform>
+            <numerusform>maior que %n MB</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot open music file &quot;%1&quot;: %2</source>
+        <translation>Não foi possível abrir o arquivo de música &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::TfrmAbout</name>

@@ -129,6 +129,70 @@ Qt&apos;s standard options, such as -platform NAME, -display HOST:SCREEN and
         <source>Bitmap image is not valid: %1</source>
         <translation>Недопустимое растровое изображение: %1</translation>
     </message>
+    <message>
+        <source>not a MIDI file</source>
+        <translation>это не MIDI-файл</translation>
+    </message>
+    <message>
+        <source>it is timed in SMPTE frames, which the synthesiser cannot play</source>
+        <translation>он размечен в кадрах SMPTE, которые синтезатор не умеет играть</translation>
+    </message>
+    <message>
+        <source>no usable time division</source>
+        <translation>нет пригодного деления времени</translation>
+    </message>
+    <message>
+        <source>no MIDI soundfont is installed</source>
+        <translation>не установлен банк звуков MIDI</translation>
+    </message>
+    <message>
+        <source>the synthesiser cannot start</source>
+        <translation>синтезатор не запускается</translation>
+    </message>
+    <message>
+        <source>the synthesiser refuses it</source>
+        <translation>синтезатор его не принимает</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>файл не найден</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>не читается</translation>
+    </message>
+    <message numerus="yes">
+        <source>it plays %n notes within a second, more than anyone can hear</source>
+        <translation>
+            <numerusform>в нём %n нота за секунду — больше, чем можно расслышать</numerusform>
+            <numerusform>в нём %n ноты за секунду — больше, чем можно расслышать</numerusform>
+            <numerusform>в нём %n нот за секунду — больше, чем можно расслышать</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it sends %n events within a second, more than a synthesiser can follow</source>
+        <translation>
+            <numerusform>в нём %n событие за секунду — больше, чем успевает синтезатор</numerusform>
+            <numerusform>в нём %n события за секунду — больше, чем успевает синтезатор</numerusform>
+            <numerusform>в нём %n событий за секунду — больше, чем успевает синтезатор</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>larger than %n MB</source>
+        <translation>
+            <numerusform>больше %n МБ</numerusform>
+            <numerusform>больше %n МБ</numerusform>
+            <numerusform>больше %n МБ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot open music file &quot;%1&quot;: %2</source>
+        <translation>Не удаётся открыть музыкальный файл «%1»: %2</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::TfrmAbout</name>

@@ -193,6 +193,16 @@ TEST_F(WindowTest, WithNoTranslationEveryTextIsTheGamesOwnEnglish) {
               "Cannot open file /a/b.bmp");
     EXPECT_EQ(ShownSheetError(SheetError("Bitmap image is not valid", "/a/b.bmp")),
               "Bitmap image is not valid: /a/b.bmp");
+    for (const QString& error : {
+             QStringLiteral("Cannot open music file \"/m/a.mid\": not a MIDI file"),
+             QStringLiteral("Cannot open music file \"/m/a.mid\": it plays 1500 notes within a "
+                            "second, more than anyone can hear"),
+             QStringLiteral("Cannot open music file \"/m/%2.mid\": larger than 4 MB"),
+             QStringLiteral("Cannot open music file \"/m/a.mid\": Permission denied"),
+             QStringLiteral("The records file was damaged"),
+         }) {
+        EXPECT_EQ(ShownError(error), error);
+    }
     const TfrmAbout about(dir.filePath("none.bmp"), &form);
     EXPECT_EQ(about.SpeedButton1->text(), "Ok");
     const TfrmGameOver over(dir.filePath("none.bmp"), &form, 96.0);
@@ -253,6 +263,12 @@ TEST_F(WindowTest, EveryShippedLanguageTranslatesEveryTextAndShowsItWhole) {
             const MessageFit fit = FitMessage(window.Status()->font(), StatusMessageRoom(), shown);
             EXPECT_EQ(fit.text, shown) << "cut short";
         }
+        // A tune refused: the path as it is, the reason in the language where the game knows it.
+        EXPECT_EQ(ShownError("Cannot open music file \"/m/%2.mid\": not a MIDI file"),
+                  translation("tarvo::Messages", "Cannot open music file \"%1\": %2")
+                      .arg("/m/%2.mid", translation("tarvo::Messages", "not a MIDI file")));
+        EXPECT_TRUE(ShownError("Cannot open music file \"/m/a.mid\": Permission denied")
+                        .endsWith(": Permission denied"));
         const auto labels = CounterLabels();
         EXPECT_EQ(labels[0].name, translation("tarvo::Counters", "Score"));
         EXPECT_EQ(
@@ -270,6 +286,25 @@ TEST_F(WindowTest, EveryShippedLanguageTranslatesEveryTextAndShowsItWhole) {
             EXPECT_EQ(over.SpeedButton1->text(), translation("tarvo::TfrmGameOver", "Game Over"));
         }
         form.reset();
+    }
+}
+
+// A count takes the plural form its language gives it: Russian has three.
+TEST(TranslationLoadTest, RussianCountsTakeTheirPluralForms) {
+    const Translations russian = Load("ru");
+    InstallTranslations(russian);
+    const struct {
+        int count;
+        const char* noun;
+    } cases[] = {{1, " нота "}, {3, " ноты "}, {5, " нот "}, {21, " нота "}, {1500, " нот "}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        const QString shown = ShownError(
+            QStringLiteral("Cannot open music file \"/a.mid\": it plays %1 notes within a "
+                           "second, more than anyone can hear")
+                .arg(c.count));
+        EXPECT_TRUE(shown.contains(QString::number(c.count) + QString::fromUtf8(c.noun)))
+            << shown.toStdString();
     }
 }
 
