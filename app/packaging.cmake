@@ -91,7 +91,7 @@ string(FIND "${readme}" "\n## " intro_end)
 string(SUBSTRING "${readme}" 0 ${intro_end} player_readme)
 string(APPEND player_readme "\nStart it from the desktop's game menu (\"Tarvo!\") or as /usr/games/tarvo; "
     "`man tarvo` has the keys and options in short.\n")
-foreach(section "How to play" "Keyboard" "Sound" "Saved games" "Where files go")
+foreach(section "How to play" "Keyboard" "Sound" "Saved games" "Languages" "Where files go")
     string(FIND "${readme}" "\n## ${section}\n" start)
     if(start EQUAL -1)
         message(FATAL_ERROR "README.md has no section \"${section}\" for the player's README")
