@@ -1,6 +1,7 @@
 #include "forms/messages.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <string_view>
 
 #include "render/sheets.h"
@@ -65,6 +66,23 @@ constexpr CountedReason CountedTuneReasons[] = {
     {"larger than ", " MB", QT_TRANSLATE_N_NOOP("tarvo::Messages", "larger than %n MB")},
 };
 
+// The records store's failures, the file's name and a size in their place markers, in the order
+// the English has them.
+constexpr const char* RecordsErrors[] = {
+    QT_TRANSLATE_NOOP("tarvo::Messages", "Failed to set data for '%1'."),
+    QT_TRANSLATE_NOOP("tarvo::Messages", "Failed to create key %1."),
+    QT_TRANSLATE_NOOP("tarvo::Messages",
+                      "The records file %1 is larger than %2 MB and is not a records file of "
+                      "this game: it was left as it is."),
+    QT_TRANSLATE_NOOP("tarvo::Messages",
+                      "The records file %1 would grow past %2 MB with the records and is not a "
+                      "records file of this game: it was left as it is."),
+    QT_TRANSLATE_NOOP("tarvo::Messages", "The records file %1 is damaged: it was left as it is."),
+    QT_TRANSLATE_NOOP("tarvo::Messages",
+                      "The records file was damaged: it is kept as %1, and the records start "
+                      "afresh."),
+};
+
 QString ShownTuneReason(const QString& why) {
     for (const char* reason : TuneReasons) {
         if (why == QLatin1String(reason)) {
@@ -109,6 +127,26 @@ QString ShownError(const QString& english) {
         const QString why = english.sliced(end + separator.size());
         return QCoreApplication::translate("tarvo::Messages", "Cannot open music file \"%1\": %2")
             .arg(path, ShownTuneReason(why));
+    }
+    for (const char* pattern : RecordsErrors) {
+        // The English with each place marker standing for whatever the message has there.
+        const QString source = QString::fromLatin1(pattern);
+        QString expression = QStringLiteral("^");
+        qsizetype from = 0;
+        for (qsizetype at = source.indexOf(u'%'); at >= 0; at = source.indexOf(u'%', from)) {
+            expression +=
+                QRegularExpression::escape(source.sliced(from, at - from)) + QStringLiteral("(.+)");
+            from = at + 2;
+        }
+        expression += QRegularExpression::escape(source.sliced(from)) + QStringLiteral("$");
+        const QRegularExpressionMatch match =
+            QRegularExpression(expression, QRegularExpression::DotMatchesEverythingOption)
+                .match(english);
+        if (match.hasMatch()) {
+            QString shown = QCoreApplication::translate(Context, pattern);
+            return match.lastCapturedIndex() == 1 ? shown.arg(match.captured(1))
+                                                  : shown.arg(match.captured(1), match.captured(2));
+        }
     }
     return english;
 }

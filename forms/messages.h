@@ -18,7 +18,8 @@ QString ShownMessage(const std::string& english);
 QString ShownSheetError(const SheetError& error);
 
 // An error box's message in the loaded language: a tune that cannot be played, with its reason
-// where the reason is one the game knows; anything else as it came.
+// where the reason is one the game knows, and the records store's failures; anything else as it
+// came.
 QString ShownError(const QString& english);
 
 }  // namespace tarvo

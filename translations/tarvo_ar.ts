@@ -202,6 +202,30 @@ Qt&apos;s standard options, such as -platform NAME, -display HOST:SCREEN and
         <source>Cannot open music file &quot;%1&quot;: %2</source>
         <translation>تعذّر فتح ملف الموسيقى &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;.</source>
+        <translation>تعذّر حفظ بيانات &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Failed to create key %1.</source>
+        <translation>تعذّر إنشاء المفتاح %1.</translation>
+    </message>
+    <message>
+        <source>The records file %1 is larger than %2 MB and is not a records file of this game: it was left as it is.</source>
+        <translation>ملف الأرقام القياسية %1 أكبر من %2 ميغابايت وليس ملف أرقام قياسية لهذه اللعبة: تُرك كما هو.</translation>
+    </message>
+    <message>
+        <source>The records file %1 would grow past %2 MB with the records and is not a records file of this game: it was left as it is.</source>
+        <translation>ملف الأرقام القياسية %1 سيتجاوز %2 ميغابايت مع الأرقام القياسية وليس ملف أرقام قياسية لهذه اللعبة: تُرك كما هو.</translation>
+    </message>
+    <message>
+        <source>The records file %1 is damaged: it was left as it is.</source>
+        <translation>ملف الأرقام القياسية %1 تالف: تُرك كما هو.</translation>
+    </message>
+    <message>
+        <source>The records file was damaged: it is kept as %1, and the records start afresh.</source>
+        <translation>كان ملف الأرقام القياسية تالفًا: احتُفظ به باسم %1، وتبدأ الأرقام القياسية من جديد.</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::TfrmAbout</name>

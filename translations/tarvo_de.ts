@@ -190,6 +190,30 @@ Die Standardoptionen von Qt wie -platform NAME, -display HOST:BILDSCHIRM und
         <source>Cannot open music file &quot;%1&quot;: %2</source>
         <translation>Die Musikdatei „%1“ lässt sich nicht öffnen: %2</translation>
     </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;.</source>
+        <translation>Die Daten für „%1“ ließen sich nicht speichern.</translation>
+    </message>
+    <message>
+        <source>Failed to create key %1.</source>
+        <translation>Der Schlüssel %1 ließ sich nicht anlegen.</translation>
+    </message>
+    <message>
+        <source>The records file %1 is larger than %2 MB and is not a records file of this game: it was left as it is.</source>
+        <translation>Die Bestenlisten-Datei %1 ist größer als %2 MB und keine Bestenliste dieses Spiels: Sie bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>The records file %1 would grow past %2 MB with the records and is not a records file of this game: it was left as it is.</source>
+        <translation>Die Bestenlisten-Datei %1 würde mit den Einträgen größer als %2 MB und ist keine Bestenliste dieses Spiels: Sie bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>The records file %1 is damaged: it was left as it is.</source>
+        <translation>Die Bestenlisten-Datei %1 ist beschädigt: Sie bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>The records file was damaged: it is kept as %1, and the records start afresh.</source>
+        <translation>Die Bestenlisten-Datei war beschädigt: Sie wurde als %1 aufbewahrt, und die Bestenliste beginnt von vorn.</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::TfrmAbout</name>

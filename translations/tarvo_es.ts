@@ -190,6 +190,30 @@ Las opciones estándar de Qt, como -platform NOMBRE, -display HOST:PANTALLA y
         <source>Cannot open music file &quot;%1&quot;: %2</source>
         <translation>No se puede abrir el archivo de música «%1»: %2</translation>
     </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;.</source>
+        <translation>No se pudieron guardar los datos de «%1».</translation>
+    </message>
+    <message>
+        <source>Failed to create key %1.</source>
+        <translation>No se pudo crear la clave %1.</translation>
+    </message>
+    <message>
+        <source>The records file %1 is larger than %2 MB and is not a records file of this game: it was left as it is.</source>
+        <translation>El archivo de récords %1 ocupa más de %2 MB y no es un archivo de récords de este juego: se ha dejado como estaba.</translation>
+    </message>
+    <message>
+        <source>The records file %1 would grow past %2 MB with the records and is not a records file of this game: it was left as it is.</source>
+        <translation>El archivo de récords %1 superaría %2 MB con los récords y no es un archivo de récords de este juego: se ha dejado como estaba.</translation>
+    </message>
+    <message>
+        <source>The records file %1 is damaged: it was left as it is.</source>
+        <translation>El archivo de récords %1 está dañado: se ha dejado como estaba.</translation>
+    </message>
+    <message>
+        <source>The records file was damaged: it is kept as %1, and the records start afresh.</source>
+        <translation>El archivo de récords estaba dañado: se conserva como %1 y los récords empiezan de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::TfrmAbout</name>

@@ -190,6 +190,30 @@ Les options standard de Qt, comme -platform NOM, -display HÔTE:ÉCRAN et
         <source>Cannot open music file &quot;%1&quot;: %2</source>
         <translation>Impossible d&apos;ouvrir le fichier musical «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;.</source>
+        <translation>Impossible d&apos;enregistrer les données de «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Failed to create key %1.</source>
+        <translation>Impossible de créer la clé %1.</translation>
+    </message>
+    <message>
+        <source>The records file %1 is larger than %2 MB and is not a records file of this game: it was left as it is.</source>
+        <translation>Le fichier des meilleurs scores %1 dépasse %2&#xa0;Mo et n&apos;est pas un fichier de ce jeu&#xa0;: il a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The records file %1 would grow past %2 MB with the records and is not a records file of this game: it was left as it is.</source>
+        <translation>Le fichier des meilleurs scores %1 dépasserait %2&#xa0;Mo avec les scores et n&apos;est pas un fichier de ce jeu&#xa0;: il a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The records file %1 is damaged: it was left as it is.</source>
+        <translation>Le fichier des meilleurs scores %1 est endommagé&#xa0;: il a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The records file was damaged: it is kept as %1, and the records start afresh.</source>
+        <translation>Le fichier des meilleurs scores était endommagé&#xa0;: il est conservé sous le nom %1, et les scores repartent de zéro.</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::TfrmAbout</name>

@@ -190,6 +190,30 @@ As opções padrão do Qt, como -platform NOME, -display HOST:TELA e
         <source>Cannot open music file &quot;%1&quot;: %2</source>
         <translation>Não foi possível abrir o arquivo de música &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;.</source>
+        <translation>Não foi possível gravar os dados de &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Failed to create key %1.</source>
+        <translation>Não foi possível criar a chave %1.</translation>
+    </message>
+    <message>
+        <source>The records file %1 is larger than %2 MB and is not a records file of this game: it was left as it is.</source>
+        <translation>O arquivo de recordes %1 tem mais de %2 MB e não é um arquivo de recordes deste jogo: ele foi deixado como estava.</translation>
+    </message>
+    <message>
+        <source>The records file %1 would grow past %2 MB with the records and is not a records file of this game: it was left as it is.</source>
+        <translation>O arquivo de recordes %1 passaria de %2 MB com os recordes e não é um arquivo de recordes deste jogo: ele foi deixado como estava.</translation>
+    </message>
+    <message>
+        <source>The records file %1 is damaged: it was left as it is.</source>
+        <translation>O arquivo de recordes %1 está danificado: ele foi deixado como estava.</translation>
+    </message>
+    <message>
+        <source>The records file was damaged: it is kept as %1, and the records start afresh.</source>
+        <translation>O arquivo de recordes estava danificado: ele foi guardado como %1, e os recordes recomeçam do zero.</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::TfrmAbout</name>

@@ -193,6 +193,30 @@ Qt&apos;s standard options, such as -platform NAME, -display HOST:SCREEN and
         <source>Cannot open music file &quot;%1&quot;: %2</source>
         <translation>Не удаётся открыть музыкальный файл «%1»: %2</translation>
     </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;.</source>
+        <translation>Не удалось записать данные для «%1».</translation>
+    </message>
+    <message>
+        <source>Failed to create key %1.</source>
+        <translation>Не удалось создать ключ %1.</translation>
+    </message>
+    <message>
+        <source>The records file %1 is larger than %2 MB and is not a records file of this game: it was left as it is.</source>
+        <translation>Файл рекордов %1 больше %2 МБ и не является файлом рекордов этой игры: он оставлен как есть.</translation>
+    </message>
+    <message>
+        <source>The records file %1 would grow past %2 MB with the records and is not a records file of this game: it was left as it is.</source>
+        <translation>Файл рекордов %1 с рекордами превысил бы %2 МБ и не является файлом рекордов этой игры: он оставлен как есть.</translation>
+    </message>
+    <message>
+        <source>The records file %1 is damaged: it was left as it is.</source>
+        <translation>Файл рекордов %1 повреждён: он оставлен как есть.</translation>
+    </message>
+    <message>
+        <source>The records file was damaged: it is kept as %1, and the records start afresh.</source>
+        <translation>Файл рекордов был повреждён: он сохранён как %1, а рекорды начинаются заново.</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::TfrmAbout</name>

@@ -200,6 +200,9 @@ TEST_F(WindowTest, WithNoTranslationEveryTextIsTheGamesOwnEnglish) {
              QStringLiteral("Cannot open music file \"/m/%2.mid\": larger than 4 MB"),
              QStringLiteral("Cannot open music file \"/m/a.mid\": Permission denied"),
              QStringLiteral("The records file was damaged"),
+             QStringLiteral("Failed to set data for 'Name1'."),
+             QStringLiteral("The records file /h/tarvo.conf is larger than 1 MB and is not a "
+                            "records file of this game: it was left as it is."),
          }) {
         EXPECT_EQ(ShownError(error), error);
     }
@@ -269,6 +272,17 @@ TEST_F(WindowTest, EveryShippedLanguageTranslatesEveryTextAndShowsItWhole) {
                       .arg("/m/%2.mid", translation("tarvo::Messages", "not a MIDI file")));
         EXPECT_TRUE(ShownError("Cannot open music file \"/m/a.mid\": Permission denied")
                         .endsWith(": Permission denied"));
+        // The records store's failures, with the file and the size where the language puts them.
+        EXPECT_EQ(
+            ShownError("The records file /h/t.conf is damaged: it was left as it is."),
+            translation("tarvo::Messages", "The records file %1 is damaged: it was left as it is.")
+                .arg("/h/t.conf"));
+        EXPECT_EQ(ShownError("The records file /h/t.conf is larger than 1 MB and is not a records "
+                             "file of this game: it was left as it is."),
+                  translation("tarvo::Messages",
+                              "The records file %1 is larger than %2 MB and is not a records file "
+                              "of this game: it was left as it is.")
+                      .arg("/h/t.conf", "1"));
         const auto labels = CounterLabels();
         EXPECT_EQ(labels[0].name, translation("tarvo::Counters", "Score"));
         EXPECT_EQ(
