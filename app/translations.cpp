@@ -7,6 +7,8 @@
 #include <QLibraryInfo>
 #include <QLocale>
 
+#include "fileio/regularfile.h"
+
 namespace tarvo {
 
 namespace {
@@ -27,20 +29,21 @@ std::string Local(const QString& text) {
     return QFile::encodeName(text).toStdString();
 }
 
-// Reads one translation file; the reason it is unusable, or empty.
+// Reads one translation file; the reason it is unusable, or empty. Only a regular file is read,
+// so a pipe or a device under a translation's name cannot hold the start up.
 QString Load(const QString& path, LoadedTranslation& loaded) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return QStringLiteral("cannot be read (%1)").arg(file.errorString());
+    // The game's translations are kilobytes, Qt's own a few hundred.
+    constexpr std::size_t Limit = 16 * 1024 * 1024;
+    auto read = ReadRegularFile(QFile::encodeName(path).toStdString(), Limit);
+    if (const auto* failure = std::get_if<FileFailure>(&read)) {
+        return QStringLiteral("cannot be read (%1)")
+            .arg(failure->reason == FileFailure::TooLarge
+                     ? QStringLiteral("larger than 16 MB")
+                     : QString::fromLocal8Bit(failure->Text().c_str()));
     }
-    // A translation is a few kilobytes; anything this large is not one of ours.
-    constexpr qint64 Limit = 16 * 1024 * 1024;
-    if (file.size() > Limit) {
-        return QStringLiteral("is larger than 16 MB");
-    }
-    loaded.bytes = file.readAll();
+    loaded.bytes = std::move(std::get<std::vector<char>>(read));
     auto translator = std::make_unique<QTranslator>();
-    const auto* data = reinterpret_cast<const uchar*>(loaded.bytes.constData());
+    const auto* data = reinterpret_cast<const uchar*>(loaded.bytes.data());
     if (!translator->load(data, static_cast<int>(loaded.bytes.size())) || translator->isEmpty()) {
         loaded.bytes.clear();
         return QStringLiteral("is damaged or no Qt translation file");

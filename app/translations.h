@@ -3,7 +3,6 @@
 // and says why in one line.
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -27,7 +26,7 @@ QStringList TranslationFolders(const QString& appDir);
 
 // One loaded translation; the translator reads the bytes in place, so they live as long as it.
 struct LoadedTranslation {
-    QByteArray bytes;
+    std::vector<char> bytes;
     std::unique_ptr<QTranslator> translator;
 };
 

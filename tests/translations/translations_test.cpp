@@ -2,6 +2,7 @@
 // what a damaged file costs, English exactly as it always was without one, and every shipped
 // language whole, unclipped and, right to left, mirrored around a board that is not.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QFile>
@@ -109,13 +110,17 @@ TEST(TranslationLoadTest, AMissingDamagedOrTruncatedFileKeepsEnglishAndSaysWhich
          "is damaged or no Qt translation file"},
         {"truncated", whole.left(whole.size() / 2), "is damaged or no Qt translation file"},
         {"empty", QByteArray(""), "is damaged or no Qt translation file"},
+        {"a named pipe", QByteArray("fifo"), "cannot be read (not a regular file)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
         const QString path = dir.filePath("tarvo_de.qm");
-        if (!c.bytes.isNull()) {
+        if (c.bytes == "fifo") {
+            // Nothing ever writes to it: reading it would wait for ever.
+            ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (!c.bytes.isNull()) {
             QFile file(path);
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(c.bytes);
