@@ -25,19 +25,6 @@ constexpr const char* NeedsValue =
 constexpr const char* Unknown =
     QT_TRANSLATE_NOOP("tarvo::CommandLine", "tarvo: unknown argument '%1'");
 
-std::string Say(const CommandLineWords& words, const char* source) {
-    return words ? words(source) : std::string(source);
-}
-
-// A text with its %1 filled in.
-std::string Say(const CommandLineWords& words, const char* source, std::string_view arg) {
-    std::string text = Say(words, source);
-    if (const std::size_t at = text.find("%1"); at != std::string::npos) {
-        text.replace(at, 2, arg);
-    }
-    return text;
-}
-
 // The options every Qt program on Linux reads, each with how it takes its value: those of
 // QCoreApplication, QGuiApplication and QApplication, and the X11 platform's own (-display, -name,
 // -visual, -nograb, -dograb, and -geometry, -title and -icon for the q-prefixed ones).
@@ -95,6 +82,24 @@ const QtOption* FindQtOption(std::string_view arg, bool& valueAttached) {
 
 }  // namespace
 
+std::string CommandLineText(const CommandLineWords& words, const char* source,
+                            std::initializer_list<std::string_view> args) {
+    const std::string text = words ? words(source) : std::string(source);
+    // In one pass, so that an argument holding "%2" stays as it is.
+    std::string said;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        if (text[i] == '%' && next >= '1' && next <= '9' &&
+            static_cast<std::size_t>(next - '1') < args.size()) {
+            said += *(args.begin() + (next - '1'));
+            ++i;
+        } else {
+            said += text[i];
+        }
+    }
+    return said;
+}
+
 std::optional<int> AnswerCommandLine(std::span<const std::string_view> args,
                                      const ProgramInfo& info, std::ostream& out, std::ostream& err,
                                      const CommandLineWords& words) {
@@ -105,7 +110,7 @@ std::optional<int> AnswerCommandLine(std::span<const std::string_view> args,
             return 0;
         }
         if (arg == "--help") {
-            out << Say(words, Usage) << '\n' << Say(words, Help);
+            out << CommandLineText(words, Usage) << '\n' << CommandLineText(words, Help);
             return 0;
         }
         bool valueAttached = false;
@@ -113,14 +118,16 @@ std::optional<int> AnswerCommandLine(std::span<const std::string_view> args,
             const bool valueFollows = !valueAttached && option->value != QtValue::None;
             if (valueFollows) {
                 if (i + 1 == args.size()) {
-                    err << Say(words, NeedsValue, arg) << '\n' << Say(words, Usage) << '\n';
+                    err << CommandLineText(words, NeedsValue, {arg}) << '\n'
+                        << CommandLineText(words, Usage) << '\n';
                     return 2;
                 }
                 ++i;
             }
             continue;
         }
-        err << Say(words, Unknown, arg) << '\n' << Say(words, Usage) << '\n';
+        err << CommandLineText(words, Unknown, {arg}) << '\n'
+            << CommandLineText(words, Usage) << '\n';
         return 2;
     }
     return std::nullopt;

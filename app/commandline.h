@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <ostream>
 #include <span>
@@ -19,6 +20,10 @@ struct ProgramInfo {
 
 // A text of the context "tarvo::CommandLine" in the player's language, in UTF-8.
 using CommandLineWords = std::function<std::string(const char* source)>;
+
+// source in words' language (in English with none), with %1, %2, ... standing for args.
+std::string CommandLineText(const CommandLineWords& words, const char* source,
+                            std::initializer_list<std::string_view> args = {});
 
 // The arguments after the program name. Nothing when the game should start (with no arguments,
 // or only Qt's own, which Qt then reads); otherwise the exit status, the answer written: the

@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
         return tarvo::FinishAnswer(stdout, *status, std::cerr);
     }
     // Qt aborts on a window system it cannot start on; one line says why instead.
-    if (const auto why = tarvo::WhyNoWindowSystem(args)) {
+    if (const auto why = tarvo::WhyNoWindowSystem(args, translate)) {
         std::cerr << "tarvo: " << *why << '\n';
         return 2;
     }

@@ -43,6 +43,38 @@ Qt&apos;s standard options, such as -platform NAME, -display HOST:SCREEN and
         <source>tarvo: unknown argument &apos;%1&apos;</source>
         <translation>tarvo: وسيط غير معروف &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>no X display is named (DISPLAY is not set)</source>
+        <translation>لم تُحدَّد شاشة X (المتغير DISPLAY غير مضبوط)</translation>
+    </message>
+    <message>
+        <source>cannot connect to the X display &quot;%1&quot;</source>
+        <translation>تعذّر الاتصال بشاشة X &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor can be found (XDG_RUNTIME_DIR is not set)</source>
+        <translation>تعذّر العثور على مُركِّب Wayland (المتغير XDG_RUNTIME_DIR غير مضبوط)</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answers at %1</source>
+        <translation>لا يستجيب أي مُركِّب Wayland عند %1</translation>
+    </message>
+    <message>
+        <source>no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation>لا توجد شاشة لعرض النافذة (لم يُضبط DISPLAY ولا WAYLAND_DISPLAY)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>لا شيء</translation>
+    </message>
+    <message>
+        <source>Qt has no platform plugin &quot;%1&quot; (it has %2)</source>
+        <translation>لا يملك Qt ملحق المنصة &quot;%1&quot; (لديه: %2)</translation>
+    </message>
+    <message>
+        <source>no Qt platform plugin is named</source>
+        <translation>لم يُحدَّد أي ملحق منصة لـQt</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::Counters</name>

@@ -43,6 +43,38 @@ Die Standardoptionen von Qt wie -platform NAME, -display HOST:BILDSCHIRM und
         <source>tarvo: unknown argument &apos;%1&apos;</source>
         <translation>tarvo: unbekanntes Argument &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>no X display is named (DISPLAY is not set)</source>
+        <translation>kein X-Display angegeben (DISPLAY ist nicht gesetzt)</translation>
+    </message>
+    <message>
+        <source>cannot connect to the X display &quot;%1&quot;</source>
+        <translation>keine Verbindung zum X-Display „%1“</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor can be found (XDG_RUNTIME_DIR is not set)</source>
+        <translation>kein Wayland-Compositor zu finden (XDG_RUNTIME_DIR ist nicht gesetzt)</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answers at %1</source>
+        <translation>kein Wayland-Compositor antwortet unter %1</translation>
+    </message>
+    <message>
+        <source>no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation>kein Bildschirm für das Fenster (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keines</translation>
+    </message>
+    <message>
+        <source>Qt has no platform plugin &quot;%1&quot; (it has %2)</source>
+        <translation>Qt hat kein Plattform-Plugin „%1“ (vorhanden: %2)</translation>
+    </message>
+    <message>
+        <source>no Qt platform plugin is named</source>
+        <translation>kein Qt-Plattform-Plugin angegeben</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::Counters</name>

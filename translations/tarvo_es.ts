@@ -43,6 +43,38 @@ Las opciones estándar de Qt, como -platform NOMBRE, -display HOST:PANTALLA y
         <source>tarvo: unknown argument &apos;%1&apos;</source>
         <translation>tarvo: argumento desconocido &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>no X display is named (DISPLAY is not set)</source>
+        <translation>no se indica ninguna pantalla X (DISPLAY no está definida)</translation>
+    </message>
+    <message>
+        <source>cannot connect to the X display &quot;%1&quot;</source>
+        <translation>no se puede conectar con la pantalla X «%1»</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor can be found (XDG_RUNTIME_DIR is not set)</source>
+        <translation>no se encuentra ningún compositor Wayland (XDG_RUNTIME_DIR no está definida)</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answers at %1</source>
+        <translation>ningún compositor Wayland responde en %1</translation>
+    </message>
+    <message>
+        <source>no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation>no hay pantalla donde mostrar la ventana (no están definidas ni DISPLAY ni WAYLAND_DISPLAY)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>Qt has no platform plugin &quot;%1&quot; (it has %2)</source>
+        <translation>Qt no tiene el complemento de plataforma «%1» (tiene: %2)</translation>
+    </message>
+    <message>
+        <source>no Qt platform plugin is named</source>
+        <translation>no se indica ningún complemento de plataforma de Qt</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::Counters</name>

@@ -43,6 +43,38 @@ Les options standard de Qt, comme -platform NOM, -display HÔTE:ÉCRAN et
         <source>tarvo: unknown argument &apos;%1&apos;</source>
         <translation>tarvo&#xa0;: argument inconnu «&#xa0;%1&#xa0;»</translation>
     </message>
+    <message>
+        <source>no X display is named (DISPLAY is not set)</source>
+        <translation>aucun écran X n&apos;est indiqué (DISPLAY n&apos;est pas défini)</translation>
+    </message>
+    <message>
+        <source>cannot connect to the X display &quot;%1&quot;</source>
+        <translation>impossible de se connecter à l&apos;écran X «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor can be found (XDG_RUNTIME_DIR is not set)</source>
+        <translation>aucun compositeur Wayland n&apos;est trouvable (XDG_RUNTIME_DIR n&apos;est pas défini)</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answers at %1</source>
+        <translation>aucun compositeur Wayland ne répond à %1</translation>
+    </message>
+    <message>
+        <source>no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation>aucun écran où afficher la fenêtre (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Qt has no platform plugin &quot;%1&quot; (it has %2)</source>
+        <translation>Qt n&apos;a pas de greffon de plateforme «&#xa0;%1&#xa0;» (il a&#xa0;: %2)</translation>
+    </message>
+    <message>
+        <source>no Qt platform plugin is named</source>
+        <translation>aucun greffon de plateforme Qt n&apos;est indiqué</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::Counters</name>

@@ -43,6 +43,38 @@ As opções padrão do Qt, como -platform NOME, -display HOST:TELA e
         <source>tarvo: unknown argument &apos;%1&apos;</source>
         <translation>tarvo: argumento desconhecido &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>no X display is named (DISPLAY is not set)</source>
+        <translation>nenhuma tela X foi indicada (DISPLAY não está definida)</translation>
+    </message>
+    <message>
+        <source>cannot connect to the X display &quot;%1&quot;</source>
+        <translation>não foi possível conectar à tela X &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor can be found (XDG_RUNTIME_DIR is not set)</source>
+        <translation>nenhum compositor Wayland foi encontrado (XDG_RUNTIME_DIR não está definida)</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answers at %1</source>
+        <translation>nenhum compositor Wayland responde em %1</translation>
+    </message>
+    <message>
+        <source>no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation>não há tela para mostrar a janela (nem DISPLAY nem WAYLAND_DISPLAY estão definidas)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhum</translation>
+    </message>
+    <message>
+        <source>Qt has no platform plugin &quot;%1&quot; (it has %2)</source>
+        <translation>o Qt não tem o plugin de plataforma &quot;%1&quot; (tem: %2)</translation>
+    </message>
+    <message>
+        <source>no Qt platform plugin is named</source>
+        <translation>nenhum plugin de plataforma do Qt foi indicado</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::Counters</name>

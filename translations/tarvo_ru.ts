@@ -43,6 +43,38 @@ Qt&apos;s standard options, such as -platform NAME, -display HOST:SCREEN and
         <source>tarvo: unknown argument &apos;%1&apos;</source>
         <translation>tarvo: неизвестный аргумент «%1»</translation>
     </message>
+    <message>
+        <source>no X display is named (DISPLAY is not set)</source>
+        <translation>не указан X-дисплей (DISPLAY не задана)</translation>
+    </message>
+    <message>
+        <source>cannot connect to the X display &quot;%1&quot;</source>
+        <translation>не удаётся подключиться к X-дисплею «%1»</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor can be found (XDG_RUNTIME_DIR is not set)</source>
+        <translation>не найден композитор Wayland (XDG_RUNTIME_DIR не задана)</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answers at %1</source>
+        <translation>композитор Wayland не отвечает по адресу %1</translation>
+    </message>
+    <message>
+        <source>no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation>негде показать окно (не заданы ни DISPLAY, ни WAYLAND_DISPLAY)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>Qt has no platform plugin &quot;%1&quot; (it has %2)</source>
+        <translation>у Qt нет модуля платформы «%1» (есть: %2)</translation>
+    </message>
+    <message>
+        <source>no Qt platform plugin is named</source>
+        <translation>не указан модуль платформы Qt</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::Counters</name>

@@ -20,6 +20,14 @@ help=$(LANGUAGE=en:de LANG=de_DE.UTF-8 DISPLAY= "$game" --help 2>&1)
 echo "$help" | head -n 1 | grep -qx 'Usage: tarvo \[--help | --version\] \[Qt options\]' ||
     fail "LANGUAGE=en:de: $help"
 
+# No display at all: the reason Qt would abort on, in the language.
+why=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE LANGUAGE=de \
+    LANG=C.UTF-8 "$game" 2>&1)
+status=$?
+[ "$status" -eq 2 ] || fail "no display: ended with $status"
+[ "$why" = "tarvo: kein Bildschirm für das Fenster (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt)" ] ||
+    fail "no display: $why"
+
 rm -rf "$work"
 mkdir -p "$work/translations"
 cp "$game" "$work/tarvo"

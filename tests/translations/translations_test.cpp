@@ -171,6 +171,9 @@ TEST(TranslationLoadTest, TheHelpIsTheGamesOwnEnglishOrTheLanguagesWords) {
         return [&t](const char* source) { return TranslateEarly(t, "tarvo::CommandLine", source); };
     };
     EXPECT_EQ(Help(say(none)), english);
+    // Place markers are filled in one pass: an argument holding one stays as it is.
+    EXPECT_EQ(CommandLineText({}, "tarvo: option '%1' for '%2'", {"-x%2", "y"}),
+              "tarvo: option '-x%2' for 'y'");
     const Translations german = Load("de");
     const std::string help = Help(say(german));
     EXPECT_EQ(help.rfind("Aufruf: tarvo [--help | --version]", 0), 0u) << help;
