@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 
+#include <QtGlobal>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -9,7 +10,20 @@ namespace tarvo {
 
 namespace {
 
-constexpr std::string_view Usage = "Usage: tarvo [--help | --version] [Qt options]\n";
+constexpr const char* Usage =
+    QT_TRANSLATE_NOOP("tarvo::CommandLine", "Usage: tarvo [--help | --version] [Qt options]");
+constexpr const char* Help =
+    QT_TRANSLATE_NOOP("tarvo::CommandLine",
+                      "A puzzle game: line up balls of one colour on a nine by nine board.\n"
+                      "The game itself takes no options.\n\n"
+                      "  --help     show this help and exit\n"
+                      "  --version  show the version and exit\n\n"
+                      "Qt's standard options, such as -platform NAME, -display HOST:SCREEN and\n"
+                      "-style NAME, are passed on to Qt.\n");
+constexpr const char* NeedsValue =
+    QT_TRANSLATE_NOOP("tarvo::CommandLine", "tarvo: option '%1' needs a value");
+constexpr const char* Unknown =
+    QT_TRANSLATE_NOOP("tarvo::CommandLine", "tarvo: unknown argument '%1'");
 
 // The options every Qt program on Linux reads, each with how it takes its value: those of
 // QCoreApplication, QGuiApplication and QApplication, and the X11 platform's own (-display, -name,
@@ -68,9 +82,27 @@ const QtOption* FindQtOption(std::string_view arg, bool& valueAttached) {
 
 }  // namespace
 
+std::string CommandLineText(const CommandLineWords& words, const char* source,
+                            std::initializer_list<std::string_view> args) {
+    const std::string text = words ? words(source) : std::string(source);
+    // In one pass, so that an argument holding "%2" stays as it is.
+    std::string said;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        if (text[i] == '%' && next >= '1' && next <= '9' &&
+            static_cast<std::size_t>(next - '1') < args.size()) {
+            said += *(args.begin() + (next - '1'));
+            ++i;
+        } else {
+            said += text[i];
+        }
+    }
+    return said;
+}
+
 std::optional<int> AnswerCommandLine(std::span<const std::string_view> args,
-                                     const ProgramInfo& info, std::ostream& out,
-                                     std::ostream& err) {
+                                     const ProgramInfo& info, std::ostream& out, std::ostream& err,
+                                     const CommandLineWords& words) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         if (arg == "--version") {
@@ -78,12 +110,7 @@ std::optional<int> AnswerCommandLine(std::span<const std::string_view> args,
             return 0;
         }
         if (arg == "--help") {
-            out << Usage << "A puzzle game: line up balls of one colour on a nine by nine board.\n"
-                << "The game itself takes no options.\n\n"
-                << "  --help     show this help and exit\n"
-                << "  --version  show the version and exit\n\n"
-                << "Qt's standard options, such as -platform NAME, -display HOST:SCREEN and\n"
-                << "-style NAME, are passed on to Qt.\n";
+            out << CommandLineText(words, Usage) << '\n' << CommandLineText(words, Help);
             return 0;
         }
         bool valueAttached = false;
@@ -91,14 +118,16 @@ std::optional<int> AnswerCommandLine(std::span<const std::string_view> args,
             const bool valueFollows = !valueAttached && option->value != QtValue::None;
             if (valueFollows) {
                 if (i + 1 == args.size()) {
-                    err << "tarvo: option '" << arg << "' needs a value\n" << Usage;
+                    err << CommandLineText(words, NeedsValue, {arg}) << '\n'
+                        << CommandLineText(words, Usage) << '\n';
                     return 2;
                 }
                 ++i;
             }
             continue;
         }
-        err << "tarvo: unknown argument '" << arg << "'\n" << Usage;
+        err << CommandLineText(words, Unknown, {arg}) << '\n'
+            << CommandLineText(words, Usage) << '\n';
         return 2;
     }
     return std::nullopt;

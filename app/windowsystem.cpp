@@ -151,10 +151,13 @@ xcb_connection_t* ConnectWithRetries(const std::string& display) {
 }
 
 // Why an X server cannot be reached under name (the environment's when none), or nothing.
-std::optional<std::string> WhyNoX11(const std::optional<std::string>& name) {
+std::optional<std::string> WhyNoX11(const std::optional<std::string>& name,
+                                    const CommandLineWords& words) {
     const char* display = name ? name->c_str() : std::getenv("DISPLAY");
     if (display == nullptr || *display == '\0') {
-        return "no X display is named (DISPLAY is not set)";
+        return CommandLineText(
+            words,
+            QT_TRANSLATE_NOOP("tarvo::CommandLine", "no X display is named (DISPLAY is not set)"));
     }
     LetGo();
     // The tries run on a thread of their own so that a silent display costs a bounded wait; a
@@ -165,17 +168,22 @@ std::optional<std::string> WhyNoX11(const std::optional<std::string>& name) {
         tried.set_value(ConnectWithRetries(name));
     }).detach();
     if (connected.wait_for(kDisplayAnswerLimit) != std::future_status::ready) {
-        return "the X display \"" + std::string(display) + "\" does not answer";
+        return CommandLineText(
+            words, QT_TRANSLATE_NOOP("tarvo::CommandLine", "the X display \"%1\" does not answer"),
+            {display});
     }
     held = connected.get();
     if (held == nullptr) {
-        return "cannot connect to the X display \"" + std::string(display) + "\"";
+        return CommandLineText(
+            words,
+            QT_TRANSLATE_NOOP("tarvo::CommandLine", "cannot connect to the X display \"%1\""),
+            {display});
     }
     return std::nullopt;
 }
 
 // Why no Wayland compositor answers where its clients look for it, or nothing.
-std::optional<std::string> WhyNoWayland() {
+std::optional<std::string> WhyNoWayland(const CommandLineWords& words) {
     if (!Env("WAYLAND_SOCKET").empty()) {
         return std::nullopt;  // a socket handed over already open
     }
@@ -186,7 +194,10 @@ std::optional<std::string> WhyNoWayland() {
     if (socketPath.front() != '/') {
         const std::string runtime = Env("XDG_RUNTIME_DIR");
         if (runtime.empty()) {
-            return "no Wayland compositor can be found (XDG_RUNTIME_DIR is not set)";
+            return CommandLineText(
+                words, QT_TRANSLATE_NOOP(
+                           "tarvo::CommandLine",
+                           "no Wayland compositor can be found (XDG_RUNTIME_DIR is not set)"));
         }
         socketPath = runtime + "/" + socketPath;
     }
@@ -203,7 +214,9 @@ std::optional<std::string> WhyNoWayland() {
         }
     }
     if (!connected) {
-        return "no Wayland compositor answers at " + socketPath;
+        return CommandLineText(
+            words, QT_TRANSLATE_NOOP("tarvo::CommandLine", "no Wayland compositor answers at %1"),
+            {socketPath});
     }
     return std::nullopt;
 }
@@ -214,7 +227,8 @@ void LetGoOfWindowSystemCheck() {
     LetGo();
 }
 
-std::optional<std::string> WhyNoWindowSystem(std::span<const std::string_view> args) {
+std::optional<std::string> WhyNoWindowSystem(std::span<const std::string_view> args,
+                                             const CommandLineWords& words) {
     const Asked asked = ReadArguments(args);
     std::vector<std::string> platforms;
     if (asked.platforms) {
@@ -224,7 +238,10 @@ std::optional<std::string> WhyNoWindowSystem(std::span<const std::string_view> a
     } else {
         platforms = DefaultPlatforms(asked);
         if (platforms.empty()) {
-            return "no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+            return CommandLineText(
+                words, QT_TRANSLATE_NOOP("tarvo::CommandLine",
+                                         "no display to show the window on (neither DISPLAY nor "
+                                         "WAYLAND_DISPLAY is set)"));
         }
     }
     std::erase_if(platforms, [&, seen = std::vector<std::string>()](const std::string& p) mutable {
@@ -257,21 +274,28 @@ std::optional<std::string> WhyNoWindowSystem(std::span<const std::string_view> a
         }
         std::optional<std::string> why;
         if (!found) {
-            why = "Qt has no platform plugin \"" + name.toStdString() + "\" (it has " +
-                  (keys->isEmpty() ? QStringLiteral("none") : keys->join(QStringLiteral(", ")))
-                      .toStdString() +
-                  ")";
+            const std::string has =
+                keys->isEmpty()
+                    ? CommandLineText(words, QT_TRANSLATE_NOOP("tarvo::CommandLine", "none"))
+                    : keys->join(QStringLiteral(", ")).toStdString();
+            why = CommandLineText(words,
+                                  QT_TRANSLATE_NOOP("tarvo::CommandLine",
+                                                    "Qt has no platform plugin \"%1\" (it has %2)"),
+                                  {name.toStdString(), has});
         } else if (name == QStringLiteral("xcb")) {
-            why = WhyNoX11(asked.display);
+            why = WhyNoX11(asked.display, words);
         } else if (name.startsWith(QStringLiteral("wayland"))) {
-            why = WhyNoWayland();
+            why = WhyNoWayland(words);
         }
         if (!why) {
             return std::nullopt;
         }
         reasons += (reasons.empty() ? "" : "; ") + *why;
     }
-    return reasons.empty() ? "no Qt platform plugin is named" : reasons;
+    return reasons.empty()
+               ? CommandLineText(words, QT_TRANSLATE_NOOP("tarvo::CommandLine",
+                                                          "no Qt platform plugin is named"))
+               : reasons;
 }
 
 }  // namespace tarvo
