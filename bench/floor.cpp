@@ -1,6 +1,6 @@
 // The floors of the game's stack, each a bare Qt window of the game's size that does only what a
 // measured part of the game must do:
-//   (none)   opens the mixer, as the game's About sound does, and quits after its first paint:
+//   (none)   opens the mixer, as the game's About sound does, and ends after its first paint:
 //            the floor of the game's start, which loads no soundfont either;
 //   --music  plays the game's tune in a loop through the same synthesiser (FluidSynth, the same
 //            soundfont, rate, voices, gain, reverb and chorus) with FluidSynth's own output, and
@@ -37,7 +37,8 @@ protected:
     void paintEvent(QPaintEvent*) override {
         if (quitOnPaint_) {
             quitOnPaint_ = false;
-            QTimer::singleShot(0, qApp, &QApplication::quit);
+            // Ends as the game's timed start does once its About dialog has painted.
+            QTimer::singleShot(0, qApp, [] { std::_Exit(EXIT_SUCCESS); });
         }
     }
 
@@ -67,10 +68,7 @@ int Start() {
     }
     FloorWindow window(true);
     window.show();
-    const int status = QApplication::exec();
-    Mix_CloseAudio();
-    SDL_Quit();
-    return status;
+    return QApplication::exec();  // ends at the first paint
 }
 
 int Music() {
