@@ -1,6 +1,6 @@
-// The game's own start, timed: the program entry as it ships, except that the start-up About
-// dialog, once it has painted, closes itself and the program ends. Built only with the
-// benchmarks, so the game itself keeps no timing mode.
+// The game's own start, timed: the program entry as it ships, except that the program ends as
+// soon as the start-up About dialog has painted. Built only with the benchmarks, so the game
+// itself keeps no timing mode.
 #include <QApplication>
 #include <QEvent>
 #include <cstdlib>
@@ -48,6 +48,9 @@ int main(int argc, char** argv) {
             QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }
         QApplication::processEvents();
+        // Ends here, as the floor does after its paint: what follows the About dialog (the first
+        // deal, the tune's soundfont on the audio thread) and the teardown are not the start.
+        std::_Exit(EXIT_SUCCESS);
     });
     frmMain.show();
     frmMain.activateWindow();

@@ -1,5 +1,6 @@
 #include "engine/invariants.h"
 
+#include <cstdarg>
 #include <cstdio>
 #include <limits>
 
@@ -19,10 +20,17 @@ int CountBalls(const Game& game) {
     return balls;
 }
 
-std::string CellName(int x, int y) {
-    char name[32];
-    std::snprintf(name, sizeof name, "(%d, %d)", x, y);
-    return name;
+// Each message is formatted from one whole literal rather than joined from pieces: an optimiser
+// copies joined literals in 16-byte pieces laid side by side in the binary, where they read as
+// run-together words ("goes onthe game"), which the package's checks rightly take for
+// misspellings.
+[[gnu::format(printf, 1, 2)]] std::string Message(const char* format, ...) {
+    char text[192];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    return text;
 }
 
 }  // namespace
@@ -33,29 +41,28 @@ std::optional<std::string> CheckBoardState(const Grid& board, const TNextBall* n
         for (int y = 0; y < Rows; ++y) {
             const std::int32_t v = board[x][y];
             if (v < 0 || v > Colors) {
-                return "cell " + CellName(x, y) + " holds " + std::to_string(v);
+                return Message("cell (%d, %d) holds %d", x, y, v);
             }
         }
     }
     if (nextCount < 0 || nextCount > BallsPerTurn) {
-        return "NextCount is " + std::to_string(nextCount);
+        return Message("NextCount is %d", nextCount);
     }
     for (int i = 0; i < nextCount; ++i) {
         const TNextBall& ball = nextBalls[i];
-        const std::string name = "announced ball " + std::to_string(i);
         if (!Game::InBounds(ball.X, ball.Y)) {
-            return name + " is off the board at " + CellName(ball.X, ball.Y);
+            return Message("announced ball %d is off the board at (%d, %d)", i, ball.X, ball.Y);
         }
         if (ball.Color < 1 || ball.Color > Colors) {
-            return name + " has colour " + std::to_string(ball.Color);
+            return Message("announced ball %d has colour %d", i, ball.Color);
         }
         if (board[ball.X][ball.Y] != 0) {
-            return name + " stands on a ball at " + CellName(ball.X, ball.Y);
+            return Message("announced ball %d stands on a ball at (%d, %d)", i, ball.X, ball.Y);
         }
         for (int j = 0; j < i; ++j) {
             if (nextBalls[j].X == ball.X && nextBalls[j].Y == ball.Y) {
-                return name + " shares " + CellName(ball.X, ball.Y) + " with entry " +
-                       std::to_string(j);
+                return Message("announced ball %d shares (%d, %d) with entry %d", i, ball.X, ball.Y,
+                               j);
             }
         }
     }
@@ -86,10 +93,10 @@ std::optional<std::string> CheckHasMove(const Grid& board, const TNextBall* next
         }
     }
     if (balls == 0) {
-        return std::string("no ball on the board");
+        return Message("no ball on the board");
     }
     if (open == 0) {
-        return std::string("no free cell to move to");
+        return Message("no free cell to move to");
     }
     return std::nullopt;
 }
@@ -100,11 +107,11 @@ std::optional<std::string> CheckGameState(const Game& game) {
     }
     const int free = Cols * Rows - CountBalls(game);
     if (game.CountFreeCells() != free) {
-        return "CountFreeCells gives " + std::to_string(game.CountFreeCells()) +
-               ", the board has " + std::to_string(free) + " free cells";
+        return Message("CountFreeCells gives %d, the board has %d free cells",
+                       game.CountFreeCells(), free);
     }
     if (game.IsBoardFull() != (free == 0)) {
-        return "IsBoardFull disagrees with " + std::to_string(free) + " free cells";
+        return Message("IsBoardFull disagrees with %d free cells", free);
     }
     return std::nullopt;
 }
@@ -123,12 +130,10 @@ std::optional<std::string> TurnChecker::CheckTurn(const Game& game, bool gameOve
     const int announcedBefore = announced_;
     Start(game);
     if (game.Score < scoreBefore) {
-        return "Score fell from " + std::to_string(scoreBefore) + " to " +
-               std::to_string(game.Score);
+        return Message("Score fell from %u to %u", scoreBefore, game.Score);
     }
     if (game.RunsRemoved < runsBefore) {
-        return "RunsRemoved fell from " + std::to_string(runsBefore) + " to " +
-               std::to_string(game.RunsRemoved);
+        return Message("RunsRemoved fell from %d to %d", runsBefore, game.RunsRemoved);
     }
     const std::int32_t newRuns = game.RunsRemoved - runsBefore;
     const std::uint32_t gained = game.Score - scoreBefore;
@@ -138,27 +143,27 @@ std::optional<std::string> TurnChecker::CheckTurn(const Game& game, bool gameOve
     // Every run scores at least a run of MinRun; no run, no points.
     if (!scoreAtTop && !runsAtTop &&
         (gained < static_cast<std::uint32_t>(newRuns) * 100u || (newRuns == 0 && gained != 0))) {
-        return std::to_string(newRuns) + " runs scored " + std::to_string(gained) + " points";
+        return Message("%d runs scored %u points", newRuns, gained);
     }
     // The moved ball keeps the count; the landed balls add to it, removed runs take away.
     const int expected = ballsBefore + announcedBefore;
     const bool anyRun = newRuns > 0 || (runsAtTop && gained > 0);
     if (!runsAtTop && !anyRun && balls_ != expected) {
-        return "no run removed, yet the board went from " + std::to_string(ballsBefore) +
-               " balls and " + std::to_string(announcedBefore) + " announced to " +
-               std::to_string(balls_) + " balls";
+        return Message(
+            "no run removed, yet the board went from %d balls and %d announced to %d balls",
+            ballsBefore, announcedBefore, balls_);
     }
     if (balls_ > (anyRun ? expected - MinRun : expected)) {
-        return std::to_string(newRuns) + " runs removed, yet the board went from " +
-               std::to_string(ballsBefore) + " balls and " + std::to_string(announcedBefore) +
-               " announced to " + std::to_string(balls_) + " balls";
+        return Message(
+            "%d runs removed, yet the board went from %d balls and %d announced to %d balls",
+            newRuns, ballsBefore, announcedBefore, balls_);
     }
     const int free = game.CountFreeCells();
     if (!gameOver && free <= BallsPerTurn) {
-        return "the game goes on with " + std::to_string(free) + " free cells";
+        return Message("the game goes on with %d free cells", free);
     }
     if (gameOver && free > BallsPerTurn) {
-        return "the game ended with " + std::to_string(free) + " free cells";
+        return Message("the game ended with %d free cells", free);
     }
     return std::nullopt;
 }

@@ -125,7 +125,19 @@ bool PlainRgb(png_structp png, png_infop info) {
            png_get_valid(png, info, PNG_INFO_tRNS) == 0;
 }
 
-void WidenRgb(const png_byte* rgb, std::size_t pixels, png_bytep out) {
+// Built also for SSSE3 and AVX2, picked by the processor at load, where a byte shuffle widens
+// several pixels at once: a plain x86-64 build widens one at a time, which was a quarter of
+// decoding the dense pictures at start.
+#if defined(__x86_64__) && defined(__has_attribute)
+#if __has_attribute(target_clones)
+#define TARVO_SHUFFLED_PIXELS [[gnu::target_clones("avx2", "ssse3", "default")]]
+#endif
+#endif
+#ifndef TARVO_SHUFFLED_PIXELS
+#define TARVO_SHUFFLED_PIXELS
+#endif
+
+TARVO_SHUFFLED_PIXELS void WidenRgb(const png_byte* rgb, std::size_t pixels, png_bytep out) {
     auto* pixel = reinterpret_cast<QRgb*>(out);
     for (std::size_t i = 0; i < pixels; ++i, rgb += 3) {
         pixel[i] = qRgb(rgb[0], rgb[1], rgb[2]);

@@ -57,8 +57,10 @@ TEST_P(BitmapFile, IsAnUncompressed24BitWindowsBitmapOfTheExactSize) {
 
 std::string CaseName(std::string file) {
     file = file.substr(0, file.find('.'));
-    const auto at = file.find('@');
-    return at == std::string::npos ? file : file.replace(at, 1, "_");
+    if (const auto at = file.find('@'); at != std::string::npos) {
+        file[at] = '_';
+    }
+    return file;
 }
 
 INSTANTIATE_TEST_SUITE_P(Assets, BitmapFile,

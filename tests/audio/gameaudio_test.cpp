@@ -28,6 +28,16 @@ protected:
 
     long HeardSince(long from) { return AudibleFrames(recording_.Levels(), NoteLevel, from); }
 
+    // Whether anything is heard from `from` on: waited for where it should come (a loaded
+    // machine may take longer than any fixed slice), listened for half a second where not.
+    bool Heard(long from, bool expected) {
+        if (expected) {
+            return recording_.WaitUntil([&] { return HeardSince(from) > 0; });
+        }
+        Listen(0.5);
+        return HeardSince(from) > 0;
+    }
+
     bool WaitForEnd() {
         return recording_.WaitUntil(
             [&] { return audio_->Player().Mode() == MPlayerMode::Stopped; });
@@ -46,9 +56,9 @@ TEST_P(MusicSwitchTest, ANewGamesTuneIsHeardOnlyWhileMusicIsOn) {
     EXPECT_EQ(audio_->MusicOn(), on);
     const long from = recording_.FramesWritten();
     audio_->RestartMusic();
-    Listen(0.5);
+    const bool heard = Heard(from, on);
     EXPECT_EQ(audio_->Player().Mode(), on ? MPlayerMode::Playing : MPlayerMode::Stopped);
-    EXPECT_EQ(HeardSince(from) > 0, on);
+    EXPECT_EQ(heard, on);
 
     // Switched on later, the rewound tune plays from its start.
     audio_->SetMusicOn(true);
@@ -62,9 +72,9 @@ TEST_P(MusicSwitchTest, TheTimerStartsAFinishedTuneOverOnlyWhileMusicIsOn) {
     audio_->SetMusicOn(on);
     const long from = recording_.FramesWritten();
     audio_->CheckMusic();
-    Listen(0.5);
+    const bool heard = Heard(from, on);
     EXPECT_EQ(audio_->Player().Mode(), on ? MPlayerMode::Playing : MPlayerMode::Stopped);
-    EXPECT_EQ(HeardSince(from) > 0, on);
+    EXPECT_EQ(heard, on);
 }
 
 INSTANTIATE_TEST_SUITE_P(MusicOn, MusicSwitchTest, ::testing::Bool(),

@@ -335,7 +335,7 @@ TEST(CommandLineTest, TheWindowSystemCheckHoldsTheServerUntilQtHasIt) {
         number += xvfb.readAllStandardOutput();
     }
     ASSERT_TRUE(number.contains('\n')) << "Xvfb gave no display";
-    const std::string display = ":" + number.trimmed().toStdString();
+    const std::string display = number.trimmed().prepend(':').toStdString();
     XServerMark mark(display);
 
     const std::vector<std::string_view> args = {"-platform", "xcb", "-display", display};

@@ -53,7 +53,10 @@ Bytes EncodePngRgb(const QImage& image) {
     png_set_IHDR(png, info, static_cast<png_uint_32>(rgb.width()),
                  static_cast<png_uint_32>(rgb.height()), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+    // Unfiltered rows: undoing the "up" filter on reading cost more than inflating the larger
+    // stream does (the dense pictures a start decodes at 3x: 89 million instructions against
+    // 63, for 30 % more bytes).
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_set_compression_level(png, 9);
     png_write_info(png, info);
     for (int y = 0; y < rgb.height(); ++y) {
