@@ -237,8 +237,7 @@ TEST(CommandLineTest, AWindowSystemQtCannotStartOnIsToldInOneLine) {
 TEST(CommandLineTest, ADisplayThatNeverAnswersIsToldInOneLine) {
     // X clients look for ":N" first at this abstract socket; the kernel accepts connections
     // into its backlog though nobody ever reads them.
-    const std::string number = "64998";
-    const std::string path = std::string(1, '\0') + "/tmp/.X11-unix/X" + number;
+    const std::string path("\0/tmp/.X11-unix/X64998", 22);
     const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     ASSERT_GE(listener, 0);
     sockaddr_un address{};
@@ -248,7 +247,7 @@ TEST(CommandLineTest, ADisplayThatNeverAnswersIsToldInOneLine) {
     ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), length), 0);
     ASSERT_EQ(::listen(listener, 16), 0);
 
-    const std::string display = ":" + number;
+    const std::string display = ":64998";
     const std::vector<std::string_view> args = {"-platform", "xcb", "-display", display};
     const auto why = WhyNoWindowSystem(args);
     ASSERT_TRUE(why.has_value());
