@@ -7,6 +7,7 @@
 #include "audio/gameaudio.h"
 #include "engine/game.h"
 #include "tests/audio/sound_fixtures.h"
+#include "tests/support/testsound.h"
 
 namespace tarvo::testing {
 namespace {
@@ -18,7 +19,7 @@ class GameAudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
         WriteMidi(folder_ / GameAudio::DefaultTune, {0.5});
-        audio_ = std::make_unique<GameAudio>(folder_);
+        audio_ = std::make_unique<GameAudio>(TestSound(), folder_);
         ASSERT_EQ(audio_->OpenDefaultTune(), "");
     }
 
@@ -114,7 +115,7 @@ TEST(QuietOutputTest, APausedTuneOutlivesTheClosedOutputAndGoesOnWhereItStood) {
     DiskRecording recording(folder);
     std::vector<int> levels;
     {
-        GameAudio audio(folder, std::chrono::milliseconds(300));
+        GameAudio audio(TestSound(), folder, std::chrono::milliseconds(300));
         audio.ChooseMusic(folder / "note.mid");
         ASSERT_TRUE(
             recording.WaitUntil([&] { return FirstAudible(recording.Levels(), NoteLevel) >= 0; }));
@@ -153,7 +154,7 @@ TEST(QuietOutputTest, AnEffectAskedForWhileTheOutputClosesIsHeard) {
     const EnvGuard slow("SDL_DISKAUDIODELAY", "300");
     DiskRecording recording(folder);
     // Opened at start, it closes once the quiet time is over.
-    GameAudio audio(folder, std::chrono::milliseconds(100));
+    GameAudio audio(TestSound(), folder, std::chrono::milliseconds(100));
     ASSERT_TRUE(WaitFor([&] { return audio.OutputOpen(); }));
     ASSERT_TRUE(WaitFor([&] { return !audio.OutputOpen(); }));
     audio.PlayEffect(Effect::Error);
@@ -190,7 +191,7 @@ TEST_P(ShortageTest, LeavesASilentGameWithOneMessage) {
     }
 
     {
-        GameAudio audio(folder);
+        GameAudio audio(TestSound(), folder);
         const std::string message = audio.OpenDefaultTune();
         // Whether there is an output at all is known once the audio's thread has tried one.
         ASSERT_TRUE(WaitFor([&] { return !audio.Driver().empty(); }));

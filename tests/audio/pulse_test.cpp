@@ -27,6 +27,7 @@
 #include "audio/gameaudio.h"
 #include "engine/game.h"
 #include "tests/audio/sound_fixtures.h"
+#include "tests/support/testsound.h"
 
 extern char** environ;
 
@@ -256,7 +257,7 @@ protected:
     }
 
     std::unique_ptr<GameAudio> Start(std::chrono::milliseconds quiet) {
-        auto audio = std::make_unique<GameAudio>(folder_, quiet);
+        auto audio = std::make_unique<GameAudio>(TestSound(), folder_, quiet);
         // The first opening is the audio's thread's.
         EXPECT_TRUE(WaitFor([&] { return !audio->Driver().empty(); }));
         EXPECT_EQ(audio->Driver(), "pulseaudio");
