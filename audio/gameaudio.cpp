@@ -175,6 +175,9 @@ struct GameAudio::Shared {
     // On the silent driver for want of a real output: when to try one again, and the wait after.
     Clock::time_point retryAt;
     Clock::duration retryDelay = FirstRetry;
+    // Not even the silent driver opened for the tune (the other output held SDL on a driver that
+    // failed): the tune's output is tried again at retryAt while it plays.
+    bool musicFailed = false;
     // Buffers so far, counted on SDL's own threads.
     Flow effectsFlow;
     Flow musicFlow;
@@ -253,6 +256,15 @@ void GameAudio::Shared::Run() {
             OpenMusic(lock);
             continue;
         }
+        if (musicFailed && (music.IsOpen() || !MusicSounding())) {
+            musicFailed = false;
+        }
+        if (musicFailed && now >= retryAt) {
+            musicFailed = false;
+            wantMusic = true;
+            fresh = true;
+            continue;
+        }
         const bool effectsSounding = EffectsSounding();
         const bool musicSounding = music.IsOpen() && MusicSounding();
         if (effectsSounding) {
@@ -286,7 +298,9 @@ void GameAudio::Shared::Run() {
         if (music.IsOpen() && !musicSounding) {
             until = std::min(until, musicQuietSince + quietTime);
         }
-        if (!device.IsOpen() && !music.IsOpen()) {
+        if (musicFailed) {
+            wake.wait_until(lock, retryAt);
+        } else if (!device.IsOpen() && !music.IsOpen()) {
             wake.wait(lock);
         } else {
             wake.wait_until(lock, until);
@@ -347,6 +361,9 @@ void GameAudio::Shared::OpenMusic(std::unique_lock<std::mutex>& lock) {
     });
     const auto now = Clock::now();
     if (!opened) {
+        musicFailed = true;
+        retryAt = now + retryDelay;
+        retryDelay = std::min<Clock::duration>(2 * retryDelay, LastRetry);
         return;
     }
     musicFlow.Start(now);
