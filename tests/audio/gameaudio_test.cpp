@@ -29,6 +29,17 @@ protected:
 
     long HeardSince(long from) { return AudibleFrames(recording_.Levels(), NoteLevel, from); }
 
+    // Music is waited for, however long its output and soundfont take to load; silence is
+    // listened for over half a second of the output's own frames.
+    void ExpectHeardOnlyIf(bool heard, long from) {
+        if (heard) {
+            EXPECT_TRUE(recording_.WaitUntil([&] { return HeardSince(from) > 0; }));
+        } else {
+            Listen(0.5);
+            EXPECT_EQ(HeardSince(from), 0);
+        }
+    }
+
     bool WaitForEnd() {
         return recording_.WaitUntil(
             [&] { return audio_->Player().Mode() == MPlayerMode::Stopped; });
@@ -47,9 +58,8 @@ TEST_P(MusicSwitchTest, ANewGamesTuneIsHeardOnlyWhileMusicIsOn) {
     EXPECT_EQ(audio_->MusicOn(), on);
     const long from = recording_.FramesWritten();
     audio_->RestartMusic();
-    Listen(0.5);
     EXPECT_EQ(audio_->Player().Mode(), on ? MPlayerMode::Playing : MPlayerMode::Stopped);
-    EXPECT_EQ(HeardSince(from) > 0, on);
+    ExpectHeardOnlyIf(on, from);
 
     // Switched on later, the rewound tune plays from its start.
     audio_->SetMusicOn(true);
@@ -63,9 +73,8 @@ TEST_P(MusicSwitchTest, TheTimerStartsAFinishedTuneOverOnlyWhileMusicIsOn) {
     audio_->SetMusicOn(on);
     const long from = recording_.FramesWritten();
     audio_->CheckMusic();
-    Listen(0.5);
     EXPECT_EQ(audio_->Player().Mode(), on ? MPlayerMode::Playing : MPlayerMode::Stopped);
-    EXPECT_EQ(HeardSince(from) > 0, on);
+    ExpectHeardOnlyIf(on, from);
 }
 
 INSTANTIATE_TEST_SUITE_P(MusicOn, MusicSwitchTest, ::testing::Bool(),

@@ -416,6 +416,8 @@ TEST_P(SickServerTest, IsToldOnceAndTheMusicReturnsWithTheServer) {
     std::atomic<int> told = 0;
     audio->SetNoticeHandler([&] { ++told; });
     audio->ChooseMusic(folder_ / "long.mid");
+    // The tune's own stream, and no other: the effects' output, opened at start, has closed.
+    ASSERT_TRUE(HearsMusic());
     ASSERT_TRUE(WaitFor([] { return Streams() == 1; }));
 
     const bool killed = GetParam() == Sickness::Killed;
