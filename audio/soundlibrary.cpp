@@ -35,8 +35,11 @@ void* keptCore = nullptr;
 struct SoundLibrary::Core {
     // Calls into the libraries' global state; see Lock.
     std::mutex library;
-    // Held by the thread of the GameAudio that sounds; timed, so a waiting one can still end.
-    std::timed_mutex turn;
+    // Taken by the thread of the GameAudio that sounds. A flag under a lock rather than a timed
+    // mutex: the turn is waited for in slices, so that a waiting game can still end.
+    std::mutex turnMutex;
+    std::condition_variable turnGiven;
+    bool turnTaken = false;
     // Outputs still closing on threads of their own: the count, and the word that one ended.
     std::mutex closingsMutex;
     std::condition_variable closingsDone;
@@ -114,11 +117,18 @@ std::unique_lock<std::mutex> SoundLibrary::Lock() {
 }
 
 bool SoundLibrary::TakeTurn(std::chrono::milliseconds wait) {
-    return core_->turn.try_lock_for(wait);
+    std::unique_lock lock(core_->turnMutex);
+    if (!core_->turnGiven.wait_for(lock, wait, [&] { return !core_->turnTaken; })) {
+        return false;
+    }
+    core_->turnTaken = true;
+    return true;
 }
 
 void SoundLibrary::GiveTurn() {
-    core_->turn.unlock();
+    const std::lock_guard lock(core_->turnMutex);
+    core_->turnTaken = false;
+    core_->turnGiven.notify_one();
 }
 
 bool SoundLibrary::StartAudio() {
