@@ -162,9 +162,10 @@ TEST(QuietOutputTest, AnEffectAskedForWhileTheOutputClosesIsHeard) {
     WriteSquareWav(folder / "error.wav", 1000, 0.05);
     const EnvGuard slow("SDL_DISKAUDIODELAY", "300");
     DiskRecording recording(folder);
-    // Opened at start, it closes once the quiet time is over.
+    // Opened at start (a driver is known once it has), it closes once the quiet time is over.
+    // The open spell may be too short for a busy machine to see: the driver stays.
     GameAudio audio(TestSound(), folder, std::chrono::milliseconds(100));
-    ASSERT_TRUE(WaitFor([&] { return audio.OutputOpen(); }));
+    ASSERT_TRUE(WaitFor([&] { return !audio.Driver().empty(); }));
     ASSERT_TRUE(WaitFor([&] { return !audio.OutputOpen(); }));
     audio.PlayEffect(Effect::Error);
     EXPECT_TRUE(
