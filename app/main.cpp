@@ -20,6 +20,7 @@
 #include "app/environment.h"
 #include "app/translations.h"
 #include "app/windowsystem.h"
+#include "audio/soundlibrary.h"
 #include "forms/errorbox.h"
 #include "forms/main.h"
 #include "forms/version.h"
@@ -106,7 +107,9 @@ int main(int argc, char** argv) {
     EndOnTerminationSignals(&app);
     try {
         const tarvo::AssetFolder assets = tarvo::FindAssetFolder(tarvo::AssetFolderCandidates());
-        tarvo::TfrmMain frmMain(assets.folder);
+        // The sound libraries' process-wide state has one owner, which outlives the window.
+        tarvo::SoundLibrary sound;
+        tarvo::TfrmMain frmMain(assets.folder, sound);
         frmMain.SetSearchedFolders(assets.searched);
         frmMain.show();
         frmMain.activateWindow();

@@ -5,17 +5,18 @@
 // keeps the same timing without sound.
 #pragma once
 
-#include <chrono>
 #include <memory>
 #include <string>
 
 namespace tarvo {
 
+class SoundLibrary;
+
 class AudioDevice {
 public:
-    // Prepares the sound library and finds the soundfont; the output stays closed until Open,
-    // which may wait long for a sound server that does not answer.
-    AudioDevice();
+    // The output stays closed until Open, which may wait long for a sound server that does not
+    // answer. Every call into the library takes the library's lock.
+    explicit AudioDevice(SoundLibrary& library);
     ~AudioDevice();
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
@@ -35,8 +36,6 @@ public:
     // environment asked for the silent driver itself.
     bool FellBack() const { return open_ && driver_ == SilentDriver && !SilenceAskedFor(); }
     const std::string& Driver() const { return driver_; }
-    // A soundfont file the MIDI synth can load, or empty when there is none on disk.
-    const std::string& SoundFont() const { return soundFont_; }
 
     // Every opening gets this format exactly, whatever the output, so sounds decoded for one
     // opening play unchanged in the next.
@@ -46,17 +45,14 @@ public:
     static constexpr const char* SilentDriver = "dummy";
     // SDL's own variable: the silent driver asked for is no missing output.
     static bool SilenceAskedFor();
-    // Used when installed, whatever the system's default soundfont is; the force hint of SDL's
-    // mixer (SDL_FORCE_SOUNDFONTS with SDL_SOUNDFONTS) still overrides it.
-    static constexpr const char* PreferredSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
 private:
     bool TryOpen();
 
+    SoundLibrary& library_;
     bool open_ = false;
     bool warned_ = false;
     std::string driver_;
-    std::string soundFont_;
 };
 
 class PulseMusic;
@@ -64,7 +60,7 @@ class PulseMusic;
 // The music's stream: straight on the sound server where SDL's driver is PulseAudio's (see
 // PulseMusic), else through SDL. Render is called on a thread of its own for each buffer. SDL
 // lets a closing stream play out for two buffers' time before it returns, so CloseLater leaves
-// that to a thread of its own.
+// that to a thread of its own (see SoundLibrary::CloseOutputLater).
 class MusicStream {
 public:
     // SDL's buffer in frames, about three quarters of a second: the game wakes less than twice
@@ -74,7 +70,7 @@ public:
     static constexpr int BufferFrames = 32768;
     using Renderer = void (*)(void* data, unsigned char* stream, int bytes);
 
-    MusicStream();
+    explicit MusicStream(SoundLibrary& library);
     ~MusicStream();
     MusicStream(const MusicStream&) = delete;
     MusicStream& operator=(const MusicStream&) = delete;
@@ -100,13 +96,10 @@ public:
     // SDL's number for the open stream, as its events name it.
     unsigned Id() const { return id_; }
 
-    // Waits up to the given time for every closing left to a thread to end; true when none is
-    // left. A new output must not start before: it would find the old driver.
-    static bool ClosingsDone(std::chrono::milliseconds wait);
-
 private:
     bool TryOpen(Renderer render, void* data);
 
+    SoundLibrary& library_;
     unsigned id_ = 0;
     std::unique_ptr<PulseMusic> pulse_;
     bool warned_ = false;

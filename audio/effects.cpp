@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -31,17 +32,25 @@ constexpr std::array<const char*, Effect::Count> EffectFiles = {
 
 }  // namespace
 
-EffectsPlayer::EffectsPlayer(std::filesystem::path assetDir) : assetDir_(std::move(assetDir)) {
-    Attach();
-}
+EffectsPlayer::EffectsPlayer(std::filesystem::path assetDir) : assetDir_(std::move(assetDir)) {}
 
 EffectsPlayer::~EffectsPlayer() {
+    Release();
+}
+
+void EffectsPlayer::Release() {
+    const bool held = ledIn_ != nullptr || std::any_of(slots_.begin(), slots_.end(),
+                                                       [](const Slot& s) { return s.tried; });
+    if (!held) {
+        return;
+    }
     if (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0) {
         Mix_HaltChannel(EffectChannel);
     }
-    Mix_FreeChunk(ledIn_);
+    Mix_FreeChunk(std::exchange(ledIn_, nullptr));
     for (Slot& slot : slots_) {
-        Mix_FreeChunk(slot.chunk);
+        Mix_FreeChunk(std::exchange(slot.chunk, nullptr));
+        slot.tried = false;
     }
 }
 

@@ -1,5 +1,6 @@
 // Short sound effects: the effect table, the "Sound on" switch and one channel on which a new
-// effect cuts off the one still playing. Needs an open AudioDevice to play.
+// effect cuts off the one still playing. Needs an open AudioDevice to play. The mixer is the
+// process's, so every call but the switch's comes from the thread that owns the sound's turn.
 #pragma once
 
 #include <array>
@@ -16,6 +17,7 @@ class EffectsPlayer {
 public:
     // Effects always come from assetDir, wherever a file dialog has browsed since.
     explicit EffectsPlayer(std::filesystem::path assetDir);
+    // Releases what is still held.
     ~EffectsPlayer();
     EffectsPlayer(const EffectsPlayer&) = delete;
     EffectsPlayer& operator=(const EffectsPlayer&) = delete;
@@ -26,8 +28,10 @@ public:
 
     // The effect would sound now: the switch is on and the id is one of the table's.
     bool Plays(int id) const { return soundOn_ && FileName(id) != nullptr; }
-    // Takes the mixer's channel for effects; again after every opening of the device.
+    // Takes the mixer's channel for effects; after every opening of the device.
     void Attach();
+    // Stops the effect and frees the loaded sounds; the next play loads them again.
+    void Release();
 
     bool SoundOn() const { return soundOn_; }
     void SetSoundOn(bool on) { soundOn_ = on; }

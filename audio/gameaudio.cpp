@@ -13,6 +13,7 @@
 
 #include "audio/device.h"
 #include "audio/effects.h"
+#include "audio/soundlibrary.h"
 
 namespace tarvo {
 
@@ -62,11 +63,14 @@ struct GameAudio::Shared {
         }
     };
 
-    Shared(std::filesystem::path dir, std::chrono::milliseconds quiet)
-        : assetDir(std::move(dir)),
+    Shared(SoundLibrary& sound, std::filesystem::path dir, std::chrono::milliseconds quiet)
+        : library(sound),
+          assetDir(std::move(dir)),
           quietTime(quiet),
+          device(library),
           effects(assetDir),
-          player(device.SoundFont()) {}
+          player(library.SoundFont()),
+          music(library) {}
 
     // The thread is in the sound library: what is open is its own to change until it is back.
     bool Busy() const { return output == Output::Opening || output == Output::Closing; }
@@ -141,6 +145,7 @@ struct GameAudio::Shared {
     bool Stalled(Flow& flow, Clock::time_point now);
     bool Removed();
 
+    SoundLibrary& library;
     const std::filesystem::path assetDir;
     const std::chrono::milliseconds quietTime;
     AudioDevice device;
@@ -170,6 +175,9 @@ struct GameAudio::Shared {
     // On the silent driver for want of a real output: when to try one again, and the wait after.
     Clock::time_point retryAt;
     Clock::duration retryDelay = FirstRetry;
+    // Not even the silent driver opened for the tune (the other output held SDL on a driver that
+    // failed): the tune's output is tried again at retryAt while it plays.
+    bool musicFailed = false;
     // Buffers so far, counted on SDL's own threads.
     Flow effectsFlow;
     Flow musicFlow;
@@ -181,14 +189,11 @@ struct GameAudio::Shared {
     std::function<void()> noticeReady;
     bool stopping = false;
     bool finished = false;
-    Shared* nextLeftBehind = nullptr;
 };
 
 void GameAudio::Shared::Run() {
-    // SDL's audio is one for the whole process: a thread left behind by an earlier GameAudio,
-    // and its music's closing, must be done with it first. Never freed, as a thread still stuck
-    // at the end may hold it.
-    static auto& soundLibrary = *new std::timed_mutex;
+    // SDL's audio is one for the whole process: an earlier GameAudio, and its music's closing,
+    // must be done with it first.
     auto stopped = [this] {
         const std::lock_guard lock(mutex);
         if (stopping) {
@@ -197,13 +202,16 @@ void GameAudio::Shared::Run() {
         }
         return stopping;
     };
-    while (!soundLibrary.try_lock_for(Check)) {
+    while (!library.TakeTurn(Check)) {
         if (stopped()) {
             return;
         }
     }
-    const std::lock_guard library(soundLibrary, std::adopt_lock);
-    while (!MusicStream::ClosingsDone(Check)) {
+    struct Turn {
+        SoundLibrary& library;
+        ~Turn() { library.GiveTurn(); }
+    } turn{library};
+    while (!library.ClosingsDone(Check)) {
         if (stopped()) {
             return;
         }
@@ -226,7 +234,7 @@ void GameAudio::Shared::Run() {
         }
         if (fresh && (wantEffects || wantMusic)) {
             lock.unlock();
-            const bool done = MusicStream::ClosingsDone(Check);
+            const bool done = library.ClosingsDone(Check);
             lock.lock();
             fresh = !done;
             continue;
@@ -246,6 +254,15 @@ void GameAudio::Shared::Run() {
         }
         if (wantMusic) {
             OpenMusic(lock);
+            continue;
+        }
+        if (musicFailed && (music.IsOpen() || !MusicSounding())) {
+            musicFailed = false;
+        }
+        if (musicFailed && now >= retryAt) {
+            musicFailed = false;
+            wantMusic = true;
+            fresh = true;
             continue;
         }
         const bool effectsSounding = EffectsSounding();
@@ -281,13 +298,22 @@ void GameAudio::Shared::Run() {
         if (music.IsOpen() && !musicSounding) {
             until = std::min(until, musicQuietSince + quietTime);
         }
-        if (!device.IsOpen() && !music.IsOpen()) {
+        if (musicFailed) {
+            wake.wait_until(lock, retryAt);
+        } else if (!device.IsOpen() && !music.IsOpen()) {
             wake.wait(lock);
         } else {
             wake.wait_until(lock, until);
         }
     }
     CloseAtEnd(lock);
+    // What the libraries gave goes back on the thread that holds the turn, before the next
+    // game may take it.
+    effects.Release();
+    {
+        const auto held = library.Lock();
+        player.Unload();
+    }
     finished = true;
     wake.notify_all();
 }
@@ -327,11 +353,17 @@ void GameAudio::Shared::OpenMusic(std::unique_lock<std::mutex>& lock) {
     bool opened = false;
     InLibrary(lock, Output::Opening, [&] {
         // The soundfont loads here, off the window's thread, when a tune first plays.
-        player.Prepare();
+        {
+            const auto held = library.Lock();
+            player.Prepare();
+        }
         opened = music.Open(RenderMusic, this);
     });
     const auto now = Clock::now();
     if (!opened) {
+        musicFailed = true;
+        retryAt = now + retryDelay;
+        retryDelay = std::min<Clock::duration>(2 * retryDelay, LastRetry);
         return;
     }
     musicFlow.Start(now);
@@ -440,8 +472,9 @@ bool GameAudio::Shared::Watch(Clock::time_point now) {
     return true;
 }
 
-GameAudio::GameAudio(std::filesystem::path assetDir, std::chrono::milliseconds quietTime)
-    : shared_(std::make_unique<Shared>(std::move(assetDir), quietTime)) {
+GameAudio::GameAudio(SoundLibrary& library, std::filesystem::path assetDir,
+                     std::chrono::milliseconds quietTime)
+    : shared_(std::make_unique<Shared>(library, std::move(assetDir), quietTime)) {
     thread_ = SDL_CreateThread(Run, "tarvo audio", shared_.get());
     if (thread_ == nullptr) {
         // The game then stays silent.
@@ -470,15 +503,11 @@ GameAudio::~GameAudio() {
     lock.unlock();
     // The thread is stuck in the sound library, most likely with a server that does not answer
     // (a healthy closing takes a tenth of a second). It goes on alone, and what it uses is never
-    // freed, since it may wake and use it; the process may end without it. A list keeps that in
-    // sight of the leak checker.
+    // freed, since it may wake and use it; the process may end without it.
     std::fprintf(stderr, "tarvo: the sound output does not close; not waiting for it\n");
     SDL_DetachThread(thread_);
-    static std::mutex leftBehindMutex;
-    static Shared* leftBehind = nullptr;
-    const std::lock_guard held(leftBehindMutex);
-    shared_->nextLeftBehind = leftBehind;
-    leftBehind = shared_.release();
+    SoundLibrary& library = shared_->library;
+    library.LeaveBehind(std::shared_ptr<Shared>(shared_.release()));
 }
 
 std::string GameAudio::OpenDefaultTune() {
@@ -492,7 +521,7 @@ std::string GameAudio::OpenDefaultTune() {
         std::fprintf(stderr, "tarvo: %s\n", error.what());
         failure = std::string("cannot open ") + DefaultTune;
     }
-    if (shared_->device.SoundFont().empty()) {
+    if (shared_->library.SoundFont().empty()) {
         failure = "no soundfont";
     }
     return failure.empty() ? failure : "Music is unavailable: " + failure + ".";
@@ -503,14 +532,11 @@ void GameAudio::PlayEffect(int id) {
     if (!shared_->effects.Plays(id)) {
         return;
     }
-    // A closing mixer would lose it, and leave the output closed.
-    if (!shared_->Busy() && shared_->device.IsOpen()) {
-        shared_->effects.PlayEffect(id);
-    } else {
-        shared_->waitingEffect = id;
-        shared_->effectAsked = Clock::now();
-        shared_->Want(false);
-    }
+    // The mixer is the process's: the audio's thread plays it, into what is open or once it is.
+    shared_->waitingEffect = id;
+    shared_->effectAsked = Clock::now();
+    shared_->Want(false);
+    shared_->wantEffects = true;
     shared_->Touched(false);
 }
 
@@ -566,7 +592,8 @@ void GameAudio::CheckMusic() {
 
 void GameAudio::ChooseMusic(const std::filesystem::path& file) {
     const std::lock_guard lock(shared_->mutex);
-    shared_->player.Open(file);
+    // The synthesiser is made on the audio's thread, which holds the library.
+    shared_->player.Open(file, MPlayer::Loading::Later);
     shared_->flushMusic = true;
     shared_->player.Play();
     shared_->WantForTune();

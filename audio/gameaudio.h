@@ -7,7 +7,8 @@
 // nothing. The sound server is outside input like any other: it may be slow, frozen or gone. So
 // the window's calls never wait for it, a lost output is reported once and opened again when the
 // server is back, and at the end a thread stuck in the sound library is left behind rather than
-// waited for.
+// waited for. The sound libraries are the process's: see SoundLibrary for one game sounding at
+// a time.
 #pragma once
 
 #include <chrono>
@@ -21,6 +22,8 @@
 struct SDL_Thread;
 
 namespace tarvo {
+
+class SoundLibrary;
 
 class GameAudio {
 public:
@@ -38,9 +41,10 @@ public:
         "Sound output lost; playing silently until it returns.";
 
     // Sounds and the default tune come from assetDir. Returns at once: the output opens on the
-    // audio's own thread, and closes once nothing has sounded for quietTime.
-    explicit GameAudio(std::filesystem::path assetDir,
-                       std::chrono::milliseconds quietTime = DefaultQuietTime);
+    // audio's own thread, and closes once nothing has sounded for quietTime. The library must
+    // outlive it.
+    GameAudio(SoundLibrary& library, std::filesystem::path assetDir,
+              std::chrono::milliseconds quietTime = DefaultQuietTime);
     // Closes the output, waiting at most ClosePatience for the sound library.
     ~GameAudio();
     GameAudio(const GameAudio&) = delete;
@@ -51,8 +55,8 @@ public:
     // output at all comes later, as a notice.
     std::string OpenDefaultTune();
 
-    // Starts the effect and returns at once; while the output opens, the last one asked for
-    // waits for it a moment.
+    // Asks the audio's thread for the effect and returns at once; while the output opens, the
+    // last one asked for waits for it a moment.
     void PlayEffect(int id);
     bool SoundOn() const;
     void SetSoundOn(bool on);
@@ -68,7 +72,8 @@ public:
     // The timer's check: a tune that has ended starts over while music is on.
     void CheckMusic();
     // Opens the player's pick and plays it at once. Throws std::runtime_error naming the file
-    // when it cannot be played; the tune playing before goes on.
+    // when it cannot be played; the tune playing before goes on. A synthesiser not loaded yet
+    // loads on the audio's thread, and a soundfont that then fails is told on stderr.
     void ChooseMusic(const std::filesystem::path& file);
 
     // The latest news about the output for the status bar (NoDeviceNotice, LostNotice), once;

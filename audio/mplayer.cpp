@@ -176,6 +176,12 @@ void MPlayer::Prepare() {
     }
 }
 
+void MPlayer::Unload() {
+    std::unique_ptr<Synth> unloaded;
+    const std::lock_guard lock(mutex_);
+    unloaded = std::move(synth_);
+}
+
 bool MPlayer::Ended() const {
     return synth_ && synth_->player != nullptr &&
            fluid_player_get_status(synth_->player) == FLUID_PLAYER_DONE;

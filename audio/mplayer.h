@@ -33,8 +33,12 @@ public:
     // soundfont that then fails to load is told on stderr, and the tune stays silent.
     void Open(const std::filesystem::path& file, Loading loading = Loading::Now);
     // Loads the synthesiser for a tune opened to load later; does nothing otherwise. Not under
-    // the lock that Render takes, so the stream plays on meanwhile.
+    // the lock that Render takes, so the stream plays on meanwhile. Creating and deleting a
+    // synthesiser touches the library's global state: the caller holds SoundLibrary's lock.
     void Prepare();
+    // Deletes the synthesiser, keeping the tune open; the next Prepare loads it again, at the
+    // tune's start. Nothing may render meanwhile.
+    void Unload();
     // Plays from the current position, in the background; at the end of the tune it starts
     // over only with automatic rewind on. Does nothing with no tune open.
     void Play();

@@ -4,7 +4,6 @@
 
 #include <atomic>
 #include <cstdio>
-#include <mutex>
 
 namespace tarvo {
 
@@ -27,13 +26,10 @@ void BoundedSynthLog(int, const char* message, void*) {
 }  // namespace
 
 void InstallSynthLog() {
-    static std::once_flag installed;
-    std::call_once(installed, [] {
-        for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO}) {
-            fluid_set_log_function(level, BoundedSynthLog, nullptr);
-        }
-        fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
-    });
+    for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO}) {
+        fluid_set_log_function(level, BoundedSynthLog, nullptr);
+    }
+    fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
 }
 
 void RenewSynthLog() {

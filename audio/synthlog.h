@@ -4,8 +4,7 @@
 
 namespace tarvo {
 
-// Routes the synthesiser's process-wide log through the bound. Once per process; later calls do
-// nothing.
+// Routes the synthesiser's process-wide log through the bound; SoundLibrary does it, once.
 void InstallSynthLog();
 // A fresh allowance of lines, for a tune just loaded.
 void RenewSynthLog();

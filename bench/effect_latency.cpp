@@ -19,6 +19,7 @@
 
 #include "audio/effects.h"
 #include "audio/gameaudio.h"
+#include "audio/soundlibrary.h"
 
 namespace {
 
@@ -149,6 +150,7 @@ int main(int argc, char** argv) {
         std::filesystem::temp_directory_path() / ("tarvo-latency-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     WriteClick(folder / tarvo::EffectsPlayer::FileName(tarvo::Effect::Point));
+    tarvo::SoundLibrary sound;
     Monitor monitor;
     while (!monitor.Running()) {
         std::this_thread::sleep_for(10ms);
@@ -168,7 +170,7 @@ int main(int argc, char** argv) {
         }
     };
     {
-        tarvo::GameAudio audio(folder, 300ms);
+        tarvo::GameAudio audio(sound, folder, 300ms);
         for (int i = 0; i < runs; ++i) {
             // Past the opening at start, and closed again.
             while (audio.Driver().empty() || audio.OutputOpen()) {
@@ -180,7 +182,7 @@ int main(int argc, char** argv) {
     }
     {
         WriteQuietTune(folder / "quiet.mid");
-        tarvo::GameAudio audio(folder, 300ms);
+        tarvo::GameAudio audio(sound, folder, 300ms);
         audio.ChooseMusic(folder / "quiet.mid");
         for (int i = 0; i < runs; ++i) {
             // The effect and the quiet time after it are over: only the music's stream is open.
@@ -189,7 +191,7 @@ int main(int argc, char** argv) {
         }
     }
     {
-        tarvo::GameAudio audio(folder, 60s);
+        tarvo::GameAudio audio(sound, folder, 60s);
         audio.PlayEffect(tarvo::Effect::Point);
         std::this_thread::sleep_for(500ms);
         for (int i = 0; i < runs; ++i) {

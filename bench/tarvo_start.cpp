@@ -7,6 +7,7 @@
 
 #include "app/assets.h"
 #include "app/translations.h"
+#include "audio/soundlibrary.h"
 #include "forms/about.h"
 #include "forms/main.h"
 #include "forms/version.h"
@@ -36,7 +37,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("tarvo"));
     QApplication::setApplicationDisplayName(QString::fromUtf8(tarvo::Version::ProductName));
     const tarvo::AssetFolder assets = tarvo::FindAssetFolder(tarvo::AssetFolderCandidates());
-    tarvo::TfrmMain frmMain(assets.folder);
+    tarvo::SoundLibrary sound;
+    tarvo::TfrmMain frmMain(assets.folder, sound);
     frmMain.SetSearchedFolders(assets.searched);
     frmMain.SetAboutDialog([&] {
         tarvo::TfrmAbout about(assets.folder.filePath(tarvo::TfrmAbout::PictureFile), &frmMain);

@@ -12,11 +12,11 @@ void BlockingWaiter::Wait(int milliseconds) {
     QThread::msleep(static_cast<unsigned>(milliseconds));
 }
 
-GameHost::GameHost(const QDir& assetDir, Waiter* waiter, Window& window)
+GameHost::GameHost(const QDir& assetDir, SoundLibrary& sound, Waiter* waiter, Window& window)
     : window_(window),
       game_(*this, waiter != nullptr ? *waiter : blockingWaiter_),
       renderer_(game_),
-      audio_(QFile::encodeName(assetDir.absolutePath()).toStdString()) {}
+      audio_(sound, QFile::encodeName(assetDir.absolutePath()).toStdString()) {}
 
 void GameHost::Tell(const QString& instead) {
     if (announcer_ != nullptr) {

@@ -37,8 +37,9 @@ public:
         virtual void GameOverBox() = 0;
     };
 
-    // assetDir: the folder of every file the game reads. waiter: null for the real blocking wait.
-    GameHost(const QDir& assetDir, Waiter* waiter, Window& window);
+    // assetDir: the folder of every file the game reads. sound: the process's sound libraries.
+    // waiter: null for the real blocking wait.
+    GameHost(const QDir& assetDir, SoundLibrary& sound, Waiter* waiter, Window& window);
 
     Game& GameState() { return game_; }
     Renderer& Frame() { return renderer_; }

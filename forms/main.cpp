@@ -31,8 +31,8 @@ namespace tarvo {
 
 using namespace GameParams;
 
-TfrmMain::TfrmMain(const QDir& assetDir, Waiter* waiter, QWidget* parent)
-    : QMainWindow(parent), assetDir_(assetDir), host_(assetDir_, waiter, *this) {
+TfrmMain::TfrmMain(const QDir& assetDir, SoundLibrary& sound, Waiter* waiter, QWidget* parent)
+    : QMainWindow(parent), assetDir_(assetDir), host_(assetDir_, sound, waiter, *this) {
     setWindowTitle(QString::fromUtf8(Version::ProductName));
     setWindowIcon(LoadWindowIcon(
         assetDir_, ScaleFor(screen() != nullptr ? screen()->devicePixelRatio() : 1.0)));

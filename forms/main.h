@@ -44,7 +44,9 @@ class TfrmMain : public QMainWindow, private GameHost::Window {
 public:
     // assetDir: the folder chosen at start-up for every file the game reads. waiter: null for the
     // real blocking wait.
-    explicit TfrmMain(const QDir& assetDir, Waiter* waiter = nullptr, QWidget* parent = nullptr);
+    // sound: the process's sound libraries, made once by main() and outliving every window.
+    TfrmMain(const QDir& assetDir, SoundLibrary& sound, Waiter* waiter = nullptr,
+             QWidget* parent = nullptr);
     ~TfrmMain() override;
 
     const QDir& AssetDir() const { return assetDir_; }

@@ -5,6 +5,8 @@
 #   test   installs what the tests need too, builds everything, runs every test
 #   BUILD_DIR   build folder (default: build)
 #   CMAKE_ARGS  extra arguments for the configure step
+#   BUILD_TARGETS  `test` builds only these targets (and what they need), not everything
+#   CTEST_ARGS  extra arguments for ctest, such as a label to run
 #   RUN_SECONDS `run` stops the game after that many seconds (status 124), for scripted checks
 #   INSTALL_ONLY=1  stop once the packages are installed
 # It never removes or replaces an installed package, so the desktop it runs on stays as it was:
@@ -97,7 +99,8 @@ if [ "$mode" = test ]; then
     # shellcheck disable=SC2086
     cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} \
         -DTARVO_BUILD_TESTS=ON ${CMAKE_ARGS:-}
-    cmake --build "$build" -j"$(nproc)"
+    # shellcheck disable=SC2086
+    cmake --build "$build" -j"$(nproc)" ${BUILD_TARGETS:+--target $BUILD_TARGETS}
     # shellcheck disable=SC2086
     ctest --test-dir "$build" --output-on-failure -j"$(nproc)" ${CTEST_ARGS:-}
     exit

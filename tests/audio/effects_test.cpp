@@ -7,6 +7,7 @@
 #include "audio/effects.h"
 #include "tests/audio/sound_fixtures.h"
 #include "tests/support/fifoguard.h"
+#include "tests/support/testsound.h"
 
 namespace tarvo::testing {
 namespace {
@@ -22,10 +23,11 @@ protected:
         for (int id = 0; id < Effect::Count; ++id) {
             WriteSquareWav(folder_ / EffectsPlayer::FileName(id), LevelFor(id), ShortEffect);
         }
-        device_ = std::make_unique<AudioDevice>();
+        device_ = std::make_unique<AudioDevice>(TestSound());
         ASSERT_TRUE(device_->Open());
         ASSERT_TRUE(device_->HasOutput());
         effects_ = std::make_unique<EffectsPlayer>(folder_);
+        effects_->Attach();
     }
 
     static int LevelFor(int id) { return (id + 1) * LevelStep; }

@@ -7,6 +7,7 @@
 #include "audio/gameaudio.h"
 #include "engine/game.h"
 #include "tests/audio/sound_fixtures.h"
+#include "tests/support/testsound.h"
 
 namespace tarvo::testing {
 namespace {
@@ -18,7 +19,7 @@ class GameAudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
         WriteMidi(folder_ / GameAudio::DefaultTune, {0.5});
-        audio_ = std::make_unique<GameAudio>(folder_);
+        audio_ = std::make_unique<GameAudio>(TestSound(), folder_);
         ASSERT_EQ(audio_->OpenDefaultTune(), "");
     }
 
@@ -28,14 +29,15 @@ protected:
 
     long HeardSince(long from) { return AudibleFrames(recording_.Levels(), NoteLevel, from); }
 
-    // Whether anything is heard from `from` on: waited for where it should come (a loaded
-    // machine may take longer than any fixed slice), listened for half a second where not.
-    bool Heard(long from, bool expected) {
-        if (expected) {
-            return recording_.WaitUntil([&] { return HeardSince(from) > 0; });
+    // Music is waited for, however long its output and soundfont take to load; silence is
+    // listened for over half a second of the output's own frames.
+    void ExpectHeardOnlyIf(bool heard, long from) {
+        if (heard) {
+            EXPECT_TRUE(recording_.WaitUntil([&] { return HeardSince(from) > 0; }));
+        } else {
+            Listen(0.5);
+            EXPECT_EQ(HeardSince(from), 0);
         }
-        Listen(0.5);
-        return HeardSince(from) > 0;
     }
 
     bool WaitForEnd() {
@@ -56,9 +58,8 @@ TEST_P(MusicSwitchTest, ANewGamesTuneIsHeardOnlyWhileMusicIsOn) {
     EXPECT_EQ(audio_->MusicOn(), on);
     const long from = recording_.FramesWritten();
     audio_->RestartMusic();
-    const bool heard = Heard(from, on);
     EXPECT_EQ(audio_->Player().Mode(), on ? MPlayerMode::Playing : MPlayerMode::Stopped);
-    EXPECT_EQ(heard, on);
+    ExpectHeardOnlyIf(on, from);
 
     // Switched on later, the rewound tune plays from its start.
     audio_->SetMusicOn(true);
@@ -72,9 +73,8 @@ TEST_P(MusicSwitchTest, TheTimerStartsAFinishedTuneOverOnlyWhileMusicIsOn) {
     audio_->SetMusicOn(on);
     const long from = recording_.FramesWritten();
     audio_->CheckMusic();
-    const bool heard = Heard(from, on);
     EXPECT_EQ(audio_->Player().Mode(), on ? MPlayerMode::Playing : MPlayerMode::Stopped);
-    EXPECT_EQ(heard, on);
+    ExpectHeardOnlyIf(on, from);
 }
 
 INSTANTIATE_TEST_SUITE_P(MusicOn, MusicSwitchTest, ::testing::Bool(),
@@ -124,7 +124,7 @@ TEST(QuietOutputTest, APausedTuneOutlivesTheClosedOutputAndGoesOnWhereItStood) {
     DiskRecording recording(folder);
     std::vector<int> levels;
     {
-        GameAudio audio(folder, std::chrono::milliseconds(300));
+        GameAudio audio(TestSound(), folder, std::chrono::milliseconds(300));
         audio.ChooseMusic(folder / "note.mid");
         ASSERT_TRUE(
             recording.WaitUntil([&] { return FirstAudible(recording.Levels(), NoteLevel) >= 0; }));
@@ -162,9 +162,10 @@ TEST(QuietOutputTest, AnEffectAskedForWhileTheOutputClosesIsHeard) {
     WriteSquareWav(folder / "error.wav", 1000, 0.05);
     const EnvGuard slow("SDL_DISKAUDIODELAY", "300");
     DiskRecording recording(folder);
-    // Opened at start, it closes once the quiet time is over.
-    GameAudio audio(folder, std::chrono::milliseconds(100));
-    ASSERT_TRUE(WaitFor([&] { return audio.OutputOpen(); }));
+    // Opened at start (a driver is known once it has), it closes once the quiet time is over.
+    // The open spell may be too short for a busy machine to see: the driver stays.
+    GameAudio audio(TestSound(), folder, std::chrono::milliseconds(100));
+    ASSERT_TRUE(WaitFor([&] { return !audio.Driver().empty(); }));
     ASSERT_TRUE(WaitFor([&] { return !audio.OutputOpen(); }));
     audio.PlayEffect(Effect::Error);
     EXPECT_TRUE(
@@ -200,7 +201,7 @@ TEST_P(ShortageTest, LeavesASilentGameWithOneMessage) {
     }
 
     {
-        GameAudio audio(folder);
+        GameAudio audio(TestSound(), folder);
         const std::string message = audio.OpenDefaultTune();
         // Whether there is an output at all is known once the audio's thread has tried one.
         ASSERT_TRUE(WaitFor([&] { return !audio.Driver().empty(); }));

@@ -15,6 +15,7 @@
 #include "audio/mplayer.h"
 #include "tests/audio/sound_fixtures.h"
 #include "tests/support/fifoguard.h"
+#include "tests/support/testsound.h"
 
 namespace tarvo::testing {
 namespace {
@@ -25,10 +26,9 @@ constexpr int NoteLevel = 100;
 class MPlayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        device_ = std::make_unique<AudioDevice>();
-        ASSERT_FALSE(device_->SoundFont().empty());
-        player_ = std::make_unique<MPlayer>(device_->SoundFont());
-        stream_ = std::make_unique<MusicStream>();
+        ASSERT_FALSE(TestSound().SoundFont().empty());
+        player_ = std::make_unique<MPlayer>(TestSound().SoundFont());
+        stream_ = std::make_unique<MusicStream>(TestSound());
         ASSERT_TRUE(
             stream_->Open([](void* player, unsigned char* stream,
                              int bytes) { static_cast<MPlayer*>(player)->Render(stream, bytes); },
@@ -57,13 +57,11 @@ protected:
     std::vector<int> Close() {
         stream_.reset();
         player_.reset();
-        device_.reset();
         return recording_.Levels();
     }
 
     std::filesystem::path folder_ = TestFolder();
     DiskRecording recording_{folder_};
-    std::unique_ptr<AudioDevice> device_;
     std::unique_ptr<MPlayer> player_;
     std::unique_ptr<MusicStream> stream_;
 };
@@ -286,9 +284,9 @@ TEST(MPlayerSamplesTest, TheDefaultTuneIsRenderedAsWithTheSynthesisersDefaults) 
     constexpr int Buffers = 30 * AudioDevice::SampleRate / MusicStream::BufferFrames;  // 30 s
     const std::size_t bytes = std::size_t{Buffers} * MusicStream::BufferFrames * BytesPerFrame;
 
-    const AudioDevice device;
-    ASSERT_FALSE(device.SoundFont().empty());
-    MPlayer player(device.SoundFont());
+    const std::string soundFont = TestSound().SoundFont();
+    ASSERT_FALSE(soundFont.empty());
+    MPlayer player(soundFont);
     player.Open(tune);
     player.Play();
     std::vector<unsigned char> ours(bytes);
@@ -299,7 +297,7 @@ TEST(MPlayerSamplesTest, TheDefaultTuneIsRenderedAsWithTheSynthesisersDefaults) 
     fluid_settings_t* settings = new_fluid_settings();
     fluid_settings_setnum(settings, "synth.sample-rate", AudioDevice::SampleRate);
     fluid_synth_t* synth = new_fluid_synth(settings);
-    ASSERT_NE(fluid_synth_sfload(synth, device.SoundFont().c_str(), 1), FLUID_FAILED);
+    ASSERT_NE(fluid_synth_sfload(synth, soundFont.c_str(), 1), FLUID_FAILED);
     fluid_synth_set_gain(synth, 1.0F);
     fluid_player_t* sequencer = new_fluid_player(synth);
     ASSERT_EQ(fluid_player_add(sequencer, tune.c_str()), FLUID_OK);

@@ -24,9 +24,11 @@
 #include <string>
 #include <vector>
 
+#include "audio/device.h"
 #include "audio/gameaudio.h"
 #include "engine/game.h"
 #include "tests/audio/sound_fixtures.h"
+#include "tests/support/testsound.h"
 
 extern char** environ;
 
@@ -256,7 +258,7 @@ protected:
     }
 
     std::unique_ptr<GameAudio> Start(std::chrono::milliseconds quiet) {
-        auto audio = std::make_unique<GameAudio>(folder_, quiet);
+        auto audio = std::make_unique<GameAudio>(TestSound(), folder_, quiet);
         // The first opening is the audio's thread's.
         EXPECT_TRUE(WaitFor([&] { return !audio->Driver().empty(); }));
         EXPECT_EQ(audio->Driver(), "pulseaudio");
@@ -414,6 +416,8 @@ TEST_P(SickServerTest, IsToldOnceAndTheMusicReturnsWithTheServer) {
     std::atomic<int> told = 0;
     audio->SetNoticeHandler([&] { ++told; });
     audio->ChooseMusic(folder_ / "long.mid");
+    // The tune's own stream, and no other: the effects' output, opened at start, has closed.
+    ASSERT_TRUE(HearsMusic());
     ASSERT_TRUE(WaitFor([] { return Streams() == 1; }));
 
     const bool killed = GetParam() == Sickness::Killed;
@@ -445,6 +449,65 @@ INSTANTIATE_TEST_SUITE_P(Server, SickServerTest,
                          ::testing::Values(Sickness::Killed, Sickness::Frozen),
                          [](const auto& info) {
                              return info.param == Sickness::Killed ? "Killed" : "Frozen";
+                         });
+
+// A server with no sink, from the start or once its last sink goes while the tune plays (a
+// headset unplugged from a desktop with no other output), is a silent game told once; a sink
+// that comes brings the music back.
+enum class NoSink { FromTheStart, WhileTheTunePlays };
+
+class NoSinkTest : public PulseTest, public ::testing::WithParamInterface<NoSink> {
+protected:
+    static void RemoveTheSink() {
+        ASSERT_EQ(std::system("pactl unload-module module-null-sink"), 0);
+        ASSERT_TRUE(WaitFor([] { return Output("pactl list short sinks").empty(); }));
+    }
+    void AddASink() {
+        ASSERT_EQ(std::system("pactl load-module module-null-sink sink_name=null rate=44100 "
+                              "channels=2 >/dev/null"),
+                  0);
+        ASSERT_TRUE(
+            WaitFor([] { return std::system("pactl set-default-sink null 2>/dev/null") == 0; }));
+    }
+};
+
+TEST_P(NoSinkTest, IsASilentGameToldOnceUntilASinkComes) {
+    WriteMidi(folder_ / "long.mid", {60.0});
+    WriteSquareWav(folder_ / "click.wav", 3000, 0.1);
+    const bool fromTheStart = GetParam() == NoSink::FromTheStart;
+    if (fromTheStart) {
+        RemoveTheSink();
+    }
+    auto audio = std::make_unique<GameAudio>(TestSound(), folder_, Quiet);
+    std::atomic<int> told = 0;
+    audio->SetNoticeHandler([&] { ++told; });
+    audio->ChooseMusic(folder_ / "long.mid");
+    if (!fromTheStart) {
+        ASSERT_TRUE(WaitFor([] { return Streams() == 1; }));
+        RemoveTheSink();
+    }
+    ASSERT_TRUE(WaitFor([&] { return told > 0; })) << "the silence was not told";
+    EXPECT_EQ(audio->TakeNotice(),
+              fromTheStart ? GameAudio::NoDeviceNotice : GameAudio::LostNotice);
+    // The game goes on, on the silent driver; each opening meanwhile meets the sinkless server.
+    for (int i = 0; i < 10; ++i) {
+        audio->PlayEffect(Effect::Click);
+        audio->CheckMusic();
+    }
+    ASSERT_TRUE(WaitFor([&] { return audio->Driver() == AudioDevice::SilentDriver; }));
+    EXPECT_EQ(audio->Player().Mode(), MPlayerMode::Playing);
+
+    AddASink();
+    EXPECT_TRUE(HearsMusic());
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(audio->TakeNotice(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Server, NoSinkTest,
+                         ::testing::Values(NoSink::FromTheStart, NoSink::WhileTheTunePlays),
+                         [](const auto& info) {
+                             return info.param == NoSink::FromTheStart ? "FromTheStart"
+                                                                       : "WhileTheTunePlays";
                          });
 
 // A process with sound starts and ends promptly whatever the server does: the game's window

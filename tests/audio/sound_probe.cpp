@@ -5,6 +5,7 @@
 #include <string>
 
 #include "audio/gameaudio.h"
+#include "audio/soundlibrary.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -12,7 +13,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     {
-        tarvo::GameAudio audio(argv[1]);
+        tarvo::SoundLibrary sound;
+        tarvo::GameAudio audio(sound, argv[1]);
         audio.OpenDefaultTune();
         audio.RestartMusic();
         std::cout << "ready" << std::endl;

@@ -11,6 +11,7 @@
 #include "forms/main.h"
 #include "tests/audio/sound_fixtures.h"
 #include "tests/support/recording.h"
+#include "tests/support/testsound.h"
 
 namespace tarvo::testing {
 namespace {
@@ -69,7 +70,8 @@ protected:
     }
 
     TfrmMain& Start(bool withTune = true) {
-        window_ = std::make_unique<TfrmMain>(QtPath(MakeAssets(folder_, withTune)), &waiter_);
+        window_ = std::make_unique<TfrmMain>(QtPath(MakeAssets(folder_, withTune)), TestSound(),
+                                             &waiter_);
         window_->SetAboutDialog([] {});
         window_->SetFileChooser(&chooser_);
         EXPECT_TRUE(window_->FormActivate());

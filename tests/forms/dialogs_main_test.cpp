@@ -15,6 +15,7 @@
 #include "forms/gameover.h"
 #include "forms/main.h"
 #include "tests/support/recording.h"
+#include "tests/support/testsound.h"
 
 namespace tarvo {
 namespace {
@@ -62,7 +63,8 @@ class LoggedMain : public TfrmMain {
     OutwardLog outward_;
 
 public:
-    LoggedMain(const QDir& assetDir, Waiter* waiter) : TfrmMain(assetDir, waiter) {
+    LoggedMain(const QDir& assetDir, Waiter* waiter)
+        : TfrmMain(assetDir, tarvo::testing::TestSound(), waiter) {
         Host().SetObserver(&outward_);
     }
     ~LoggedMain() override { Host().SetObserver(nullptr); }

@@ -31,7 +31,7 @@ using namespace GameParams;
 using namespace tarvo::testing;
 
 TEST_F(WindowTest, StartUpLoadsSheetsShowsAboutThenDealsOnce) {
-    TfrmMain form(QDir(dir.path()), &fastWaiter);
+    TfrmMain form(QDir(dir.path()), tarvo::testing::TestSound(), &fastWaiter);
     int freeCellsAtAbout = -1;
     form.SetAboutDialog([&] {
         EXPECT_TRUE(form.Frame().SheetsReady());
@@ -60,7 +60,7 @@ TEST_F(WindowTest, StartUpWithABrokenPictureNamesItAndStopsBeforeTheDeal) {
         broken.write("not a picture");
         broken.close();
 
-        TfrmMain form(QDir(dir.path()), &fastWaiter);
+        TfrmMain form(QDir(dir.path()), tarvo::testing::TestSound(), &fastWaiter);
         form.SetSearchedFolders({"/first/place", dir.path()});
         bool aboutShown = false;
         form.SetAboutDialog([&] { aboutShown = true; });

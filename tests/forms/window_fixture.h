@@ -15,6 +15,7 @@
 #include "support/fixture_sheets.h"
 #include "support/recording.h"
 #include "support/shown.h"
+#include "tests/support/testsound.h"
 
 namespace tarvo::testing {
 
@@ -49,8 +50,8 @@ protected:
 
     // A started window whose board holds only the given balls and no announced ones.
     TfrmMain& Started(Waiter* waiter = nullptr) {
-        form =
-            std::make_unique<TfrmMain>(QDir(dir.path()), waiter != nullptr ? waiter : &fastWaiter);
+        form = std::make_unique<TfrmMain>(QDir(dir.path()), TestSound(),
+                                          waiter != nullptr ? waiter : &fastWaiter);
         form->SetAboutDialog([this] { ++aboutShown; });
         form->SetGameOverDialog([this] { ++gameOverShown; });
         form->show();

@@ -14,6 +14,7 @@
 #include "forms/about.h"
 #include "forms/main.h"
 #include "support/scale_options.h"
+#include "tests/support/testsound.h"
 
 namespace tarvo {
 namespace {
@@ -21,7 +22,7 @@ namespace {
 using namespace GameParams;
 
 TEST(HighDensityScreen, TheFrameIsComposedAtTheScreensScaleAndShownPixelForPixel) {
-    TfrmMain form{QDir(QStringLiteral(TARVO_BUILT_ASSETS))};
+    TfrmMain form{QDir(QStringLiteral(TARVO_BUILT_ASSETS)), tarvo::testing::TestSound()};
     form.SetAboutDialog([] {});
     form.show();
     ASSERT_TRUE(form.FormActivate());

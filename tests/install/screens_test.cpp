@@ -16,6 +16,7 @@
 #include "app/environment.h"
 #include "forms/main.h"
 #include "support/scale_options.h"
+#include "tests/support/testsound.h"
 
 // After Qt: Xlib defines macros that clash with names in Qt's headers.
 #include <X11/Xlib.h>
@@ -119,7 +120,7 @@ protected:
         logical = form.size();
     }
 
-    TfrmMain form{QDir(QStringLiteral(TARVO_BUILT_ASSETS))};
+    TfrmMain form{QDir(QStringLiteral(TARVO_BUILT_ASSETS)), tarvo::testing::TestSound()};
     QSize logical;
 };
 

@@ -15,6 +15,7 @@
 #include "persist/savegame.h"
 #include "support/recording.h"
 #include "support/shown.h"
+#include "tests/support/testsound.h"
 
 namespace tarvo {
 namespace {
@@ -48,7 +49,8 @@ protected:
         ASSERT_TRUE(dir.isValid());
         previousBox =
             SetErrorBoxHandler([this](QWidget*, const QString& text) { boxes.push_back(text); });
-        form = std::make_unique<TfrmMain>(QDir(TARVO_BUILT_ASSETS), &waiter);
+        form = std::make_unique<TfrmMain>(QDir(TARVO_BUILT_ASSETS), tarvo::testing::TestSound(),
+                                          &waiter);
         form->SetAboutDialog([] {});
         form->SetGameOverDialog([] {});
         form->SetFileChooser(&chooser);

@@ -13,6 +13,7 @@
 #include "forms/gameover.h"
 #include "forms/main.h"
 #include "tests/support/recording.h"
+#include "tests/support/testsound.h"
 
 namespace tarvo {
 namespace {
@@ -52,7 +53,7 @@ protected:
     bool Start() {
         boxes.clear();
         const AssetFolder assets = FindAssetFolder({dir.path()});
-        form = std::make_unique<TfrmMain>(assets.folder, &waiter);
+        form = std::make_unique<TfrmMain>(assets.folder, tarvo::testing::TestSound(), &waiter);
         form->SetSearchedFolders({QStringLiteral("/elsewhere/first"), dir.path()});
         // The real dialogs, shown and closed at once rather than run modal.
         form->SetAboutDialog([this] {
