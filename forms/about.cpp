@@ -2,6 +2,8 @@
 
 #include <QToolButton>
 
+#include "forms/version.h"
+
 namespace tarvo {
 
 namespace {
@@ -32,8 +34,17 @@ TfrmAbout::TfrmAbout(const QString& picturePath, QWidget* parent)
     }
 
     setAccessibleName(QStringLiteral("About Tarvo!"));
+    // What the picture shows a sighted player, and the keys, which the board's first words
+    // point to.
     setAccessibleDescription(
-        QStringLiteral("Press Enter, Escape or Space, or the Ok button, to close this window."));
+        QStringLiteral("Version %1, by the Tarvo! developers. Keys: arrows; Home, End, with Ctrl "
+                       "the corners; Ctrl+arrow, next ball; G, letter, digit, a cell; Space "
+                       "presses; B, R, C, S read. Enter closes.")
+            .arg(QString::fromLatin1(Version::Text)));
+    Image1->setAccessibleName(QStringLiteral("Tarvo! title picture"));
+    Image1->setAccessibleDescription(
+        QStringLiteral("Balls of many colours under the title, and the words: Line up three or "
+                       "more of one colour."));
 
     Arrange(QSize(345, 215), QRect(0, 0, 345, 217), QRect(136, 182, 92, 20));
     FitCaption();

@@ -12,9 +12,14 @@ using namespace GameParams;
 namespace {
 
 // A cell of the board, or at (-1, -1) the answer to a question about a cell outside it.
-class BoardCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class BoardCell : public QAccessibleInterface,
+                  public QAccessibleTableCellInterface,
+                  public QAccessibleActionInterface {
 public:
-    BoardCell(BoardTable* table, int x, int y) : table_(table), x_(x), y_(y) {}
+    // telling: the object that tells what a press did, in the cell's place, while the cell
+    // itself goes on naming what it shows.
+    BoardCell(BoardTable* table, int x, int y, bool telling = false)
+        : table_(table), x_(x), y_(y), telling_(telling) {}
 
     static constexpr int Outside = -1;
     bool IsOutside() const { return x_ == Outside; }
@@ -33,9 +38,24 @@ public:
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::TableCellInterface
-                   ? static_cast<QAccessibleTableCellInterface*>(this)
-                   : nullptr;
+        if (type == QAccessible::TableCellInterface) {
+            return static_cast<QAccessibleTableCellInterface*>(this);
+        }
+        if (type == QAccessible::ActionInterface && !IsOutside()) {
+            return static_cast<QAccessibleActionInterface*>(this);
+        }
+        return nullptr;
+    }
+
+    // A braille display's routing key or an automation client presses the cell as Space would.
+    QStringList actionNames() const override { return {pressAction()}; }
+    QStringList keyBindingsForAction(const QString& name) const override {
+        return name == pressAction() ? QStringList{QStringLiteral("Space")} : QStringList{};
+    }
+    void doAction(const QString& name) override {
+        if (name == pressAction()) {
+            table_->Cursor().PressCell(x_, y_);
+        }
     }
 
     bool isSelected() const override;
@@ -51,6 +71,7 @@ private:
     BoardTable* table_;
     int x_;
     int y_;
+    bool telling_;
 };
 
 // The outside cell is never valid, so the bridge names it as no object at all.
@@ -66,11 +87,18 @@ QString BoardCell::text(QAccessible::Text t) const {
         case QAccessible::Name: {
             const QString* told = table_->ToldAt(BoardTable::IndexOf(x_, y_));
             const QString name = CellName(table_->GameState(), x_, y_);
-            if (told == nullptr) {
+            if (told == nullptr || !telling_) {
                 return name;
             }
-            return table_->ToldFirst() ? *told + QLatin1Char(' ') + name
-                                       : name + QStringLiteral(". ") + *told;
+            switch (table_->ToldPlacement()) {
+                case Placement::BeforeName:
+                    return *told + QLatin1Char(' ') + name;
+                case Placement::InsteadOfName:
+                    return *told;
+                case Placement::AfterName:
+                    break;
+            }
+            return name + QStringLiteral(". ") + *told;
         }
         default:
             return {};
@@ -187,8 +215,10 @@ BoardTable::~BoardTable() {
             QAccessible::deleteAccessibleInterface(id);
         }
     }
-    if (outside_ != 0) {
-        QAccessible::deleteAccessibleInterface(outside_);
+    for (QAccessible::Id id : {outside_, telling_}) {
+        if (id != 0) {
+            QAccessible::deleteAccessibleInterface(id);
+        }
     }
 }
 
@@ -204,32 +234,32 @@ const Game& BoardTable::GameState() const {
     return Cursor().GameState();
 }
 
-void BoardTable::Carry(int index, const QString& text, bool first) {
+void BoardTable::Carry(int index, const QString& text, Placement placement) {
     told_ = text;
     toldAt_ = index;
-    toldFirst_ = first;
+    placement_ = placement;
 }
 
 void BoardTable::Forget() {
     told_.clear();
     toldAt_ = NoWhere;
-    toldFirst_ = false;
+    placement_ = Placement::AfterName;
 }
 
 const QString* BoardTable::ToldAt(int index) const {
     return toldAt_ == index && !told_.isEmpty() ? &told_ : nullptr;
 }
 
-QAccessibleInterface* BoardTable::Renew(int index) {
-    QAccessible::Id& id = cells_[static_cast<size_t>(index)];
-    const QAccessible::Id old = std::exchange(id, 0);
-    QAccessibleInterface* fresh = child(index);
+QAccessibleInterface* BoardTable::Telling(int index) {
+    const QAccessible::Id old =
+        std::exchange(telling_, QAccessible::registerAccessibleInterface(
+                                    new BoardCell(this, index % Cols, index / Cols, true)));
     // Dropped only once the new one has its id: Qt hands the id it gave last to the next object
     // when that id is free again, and a screen reader hears no focus move onto the same id.
     if (old != 0) {
         QAccessible::deleteAccessibleInterface(old);
     }
-    return fresh;
+    return QAccessible::accessibleInterface(telling_);
 }
 
 void* BoardTable::interface_cast(QAccessible::InterfaceType type) {

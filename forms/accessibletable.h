@@ -1,7 +1,7 @@
 // What a screen reader finds in the client area: the board cursor's widget as a table of 9 × 9
 // named cells whose focus follows the cursor, and the two counters named with their values. The
-// table also carries the words last told, on the cell (or the board) that told them, so that a
-// reader that asks again hears them again.
+// table also carries the words last told, on an object that takes the cursor cell's place (or on
+// the board) to tell them, so that a reader that asks again hears them again.
 #pragma once
 
 #include <QAccessible>
@@ -48,6 +48,10 @@ private:
     std::function<qint64()> value_;
 };
 
+// Where told words stand in a cell's name: after it, before it (words not about the cell), or in
+// its place (the cell was heard a key ago and nothing about it is new).
+enum class Placement { AfterName, BeforeName, InsteadOfName };
+
 class BoardTable : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     explicit BoardTable(BoardCursor* cursor);
@@ -65,20 +69,20 @@ public:
     BoardCursor& Cursor() const;
     const Game& GameState() const;
 
-    // The words told, carried by the cell at index or the board; Forget drops them. first: a cell
-    // says them before its own name, as they are not about it.
-    void Carry(int index, const QString& text, bool first = false);
+    // The words told, carried by the cell at index or the board; Forget drops them.
+    void Carry(int index, const QString& text, Placement placement = Placement::AfterName);
     void Forget();
     const QString& Told() const { return told_; }
-    bool ToldFirst() const { return toldFirst_; }
+    Placement ToldPlacement() const { return placement_; }
     bool CarriesTold(int index) const { return toldAt_ == index; }
     // The words the cell at index carries, if any.
     const QString* ToldAt(int index) const;
 
-    // The cell at index as a new object. A screen reader speaks a focus change only onto another
-    // object than the one it is on, so a cell that takes the focus again to tell something is a
-    // fresh one.
-    QAccessibleInterface* Renew(int index);
+    // A new object in the place of the cell at index, named with the words it carries, to take
+    // the focus and tell them. A screen reader speaks a focus change only onto another object
+    // than the one it is on, so each telling is a fresh one; the cell itself keeps naming what it
+    // shows, for whoever reads the board.
+    QAccessibleInterface* Telling(int index);
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     QString text(QAccessible::Text t) const override;
@@ -114,9 +118,10 @@ public:
 private:
     mutable std::array<QAccessible::Id, CellCount> cells_ = {};
     mutable QAccessible::Id outside_ = 0;
+    QAccessible::Id telling_ = 0;
     QString told_;
     int toldAt_ = NoWhere;
-    bool toldFirst_ = false;
+    Placement placement_ = Placement::AfterName;
 };
 
 }  // namespace tarvo

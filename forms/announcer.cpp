@@ -35,13 +35,16 @@ Announcer::Announcer(const Game& game, BoardCursor& cursor, BoardTable& table, Q
         cursorCell_ = CellName(game_, cursor_.CellX(), cursor_.CellY());
         FocusCursorCell();
     });
+    // Asked on the cell just heard, the answer alone is new.
     connect(&cursor, &BoardCursor::StoppedAtEdge, this, [this] { Say(QStringLiteral("Edge")); });
     connect(&cursor, &BoardCursor::SummaryAsked, this, [this] { Say(GameSummary(game_)); });
-    connect(&cursor, &BoardCursor::BoardAsked, this, [this] { Say(BoardWords(game_), true); });
+    connect(&cursor, &BoardCursor::BoardAsked, this,
+            [this] { Say(BoardWords(game_), UnlessHeard(Placement::BeforeName)); });
     connect(&cursor, &BoardCursor::RowAsked, this,
-            [this] { Say(RowWords(game_, cursor_.CellY()), true); });
-    connect(&cursor, &BoardCursor::ColumnAsked, this,
-            [this] { Say(ColumnWords(game_, cursor_.CellX()), true); });
+            [this] { Say(RowWords(game_, cursor_.CellY()), UnlessHeard(Placement::BeforeName)); });
+    connect(&cursor, &BoardCursor::ColumnAsked, this, [this] {
+        Say(ColumnWords(game_, cursor_.CellX()), UnlessHeard(Placement::BeforeName));
+    });
     Settle();
     StateChanged();
 }
@@ -51,11 +54,19 @@ const QString& Announcer::Told() const {
 }
 
 bool Announcer::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn && watched == &cursor_) {
+    if (watched != &cursor_) {
+        return false;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        // The player is on the board and heard what waited for the focus.
+        pending_ = false;
+    } else if (event->type() == QEvent::FocusIn) {
+        // Words said while the window was away wait for the player's first key: the window
+        // manager may hand the focus over more than once as a dialog closes, and a screen reader
+        // drops what a window says before it knows the window is active.
         if (!pending_) {
             table_.Forget();
         }
-        pending_ = false;
         // After Qt's own word that the board has the focus, so the cell is what is read.
         QMetaObject::invokeMethod(this, &Announcer::FocusCursorCell, Qt::QueuedConnection);
     }
@@ -63,6 +74,11 @@ bool Announcer::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Announcer::StateChanged() {
+    // Outside a turn the announced balls change only as the board shows and names them (a load):
+    // that is what the player last heard announced.
+    if (game_.Turn().Number == turnNumber_) {
+        announced_ = Announced(game_);
+    }
     for (auto [counter, known] : {std::pair{score_, &scoreName_}, {lines_, &linesName_}}) {
         if (counter->Text() != *known) {
             *known = counter->Text();
@@ -75,7 +91,11 @@ void Announcer::StateChanged() {
             QString& known = cellNames_[static_cast<size_t>(BoardTable::IndexOf(x, y))];
             if (name != known) {
                 known = std::move(name);
-                NotifyNameChanged(table_.child(BoardTable::IndexOf(x, y)));
+                // The focused cell's change is told with the turn's words: a screen reader
+                // would read its new name out as well, mid-turn.
+                if (!(CellHasFocus() && x == cursor_.CellX() && y == cursor_.CellY())) {
+                    NotifyNameChanged(table_.child(BoardTable::IndexOf(x, y)));
+                }
             }
         }
     }
@@ -92,6 +112,7 @@ void Announcer::Settle() {
     turnNumber_ = turn.Number;
     turnTold_ = turn.Events.size();
     messages_.clear();
+    announced_ = Announced(game_);
     cursorCell_ = CellHasFocus() ? CellName(game_, cursor_.CellX(), cursor_.CellY()) : QString();
 }
 
@@ -101,19 +122,23 @@ void Announcer::Tell(const QString& instead) {
     const std::size_t from = turn.Number == turnNumber_ ? turnTold_ : 0;
     const std::span<const TurnEvent> events(turn.Events.data() + from, turn.Events.size() - from);
     const std::optional<QPoint> cursor =
-        CellHasFocus() ? std::optional(QPoint(cursor_.CellX(), cursor_.CellY())) : std::nullopt;
+        CellHeard() ? std::optional(QPoint(cursor_.CellX(), cursor_.CellY())) : std::nullopt;
     const QString outcome = instead.isEmpty()
-                                ? TurnOutcome(events, game_, messages_, cursor)
+                                ? TurnOutcome(events, game_, messages_, cursor, announced_)
                                 : QStringList{instead, messages_.join(QLatin1Char(' '))}
                                       .join(QLatin1Char(' '))
                                       .trimmed();
-    // Words that are not the outcome of a press on the cursor's cell come before its name.
-    const bool first = !instead.isEmpty() || DealsAGame(events);
     // A cell that changed under the cursor is read again, even with nothing more to say.
     const bool changed =
         CellHasFocus() && CellName(game_, cursor_.CellX(), cursor_.CellY()) != cursorCell_;
-    if (!outcome.isEmpty() || changed) {
-        Say(outcome, first);
+    if (!instead.isEmpty() || DealsAGame(events)) {
+        // Not the outcome of a press on the cursor's cell: told before its name, which may
+        // have changed with the rest of the board.
+        Say(outcome, Placement::BeforeName);
+    } else if (!outcome.isEmpty()) {
+        Say(outcome);
+    } else if (changed) {
+        Say(outcome, Placement::AfterName);
     }
     Settle();
 }
@@ -122,7 +147,23 @@ bool Announcer::CellHasFocus() const {
     return cursor_.hasFocus() && cursor_.Shown();
 }
 
-void Announcer::Say(const QString& text, bool first) {
+bool Announcer::CellHeard() const {
+    return CellHasFocus() && !cursorCell_.isEmpty();
+}
+
+std::optional<Placement> Announcer::UnlessHeard(Placement placement) const {
+    return CellHeard() ? std::nullopt : std::optional(placement);
+}
+
+QString Announcer::WithKeysHint(const QString& text) {
+    if (hinted_) {
+        return text;
+    }
+    hinted_ = true;
+    return text.isEmpty() ? BoardKeysHint() : text + QLatin1Char(' ') + BoardKeysHint();
+}
+
+void Announcer::Say(const QString& text, std::optional<Placement> placement) {
     // A screen reader hears for certain what a cell says as it takes the focus, and less surely
     // a new name of the board (not at all before an arrow key after a dialog): with one
     // listening, the cursor shows on its cell to say it.
@@ -130,18 +171,23 @@ void Announcer::Say(const QString& text, bool first) {
         cursor_.Reveal();
     }
     if (!cursor_.isActiveWindow() && cursor_.Shown()) {
-        // Said while a dialog has the window: the cell carries it when the focus comes back.
-        table_.Carry(BoardTable::IndexOf(cursor_.CellX(), cursor_.CellY()), text, first);
+        // Said while a dialog has the window: the cell carries it when the focus comes back,
+        // after its name, which has not been heard since.
+        table_.Carry(BoardTable::IndexOf(cursor_.CellX(), cursor_.CellY()), WithKeysHint(text),
+                     placement.value_or(Placement::AfterName));
         pending_ = true;
-        table_.Renew(BoardTable::IndexOf(cursor_.CellX(), cursor_.CellY()));
     } else if (CellHasFocus()) {
         const int index = BoardTable::IndexOf(cursor_.CellX(), cursor_.CellY());
-        table_.Carry(index, text, first);
-        QAccessibleEvent event(table_.Renew(index), QAccessible::Focus);
+        // The name heard a key ago is not said again before words about the cell.
+        const Placement where = placement.value_or(
+            CellHeard() && !text.isEmpty() ? Placement::InsteadOfName : Placement::AfterName);
+        table_.Carry(index, WithKeysHint(text), where);
+        cursorCell_ = CellName(game_, cursor_.CellX(), cursor_.CellY());
+        QAccessibleEvent event(table_.Telling(index), QAccessible::Focus);
         Notify(event);
     } else {
         // The board's name carries the words only while the event is sent: it stays "Board".
-        table_.Carry(BoardTable::Board, text);
+        table_.Carry(BoardTable::Board, WithKeysHint(text));
         NotifyNameChanged(&table_);
         table_.Forget();
     }
@@ -151,8 +197,13 @@ void Announcer::FocusCursorCell() {
     if (!CellHasFocus()) {
         return;
     }
+    const int index = BoardTable::IndexOf(cursor_.CellX(), cursor_.CellY());
+    if (!hinted_ && !table_.CarriesTold(index)) {
+        table_.Carry(index, WithKeysHint({}));
+    }
+    cursorCell_ = CellName(game_, cursor_.CellX(), cursor_.CellY());
     if (QAccessibleInterface* cell =
-            table_.child(BoardTable::IndexOf(cursor_.CellX(), cursor_.CellY()))) {
+            table_.CarriesTold(index) ? table_.Telling(index) : table_.child(index)) {
         QAccessibleEvent event(cell, QAccessible::Focus);
         Notify(event);
     }

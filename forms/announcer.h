@@ -12,15 +12,17 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "engine/game.h"
+#include "forms/accessibletable.h"
 
 class QWidget;
 
 namespace tarvo {
 
 class BoardCursor;
-class BoardTable;
 class CounterName;
 
 class Announcer : public QObject {
@@ -42,9 +44,9 @@ public:
     // shown meanwhile. instead: words to tell in place of the record's, for a change that is not
     // a turn (a loaded game).
     void Tell(const QString& instead = {});
-    // Tells the text now, after the name of the cursor's cell or of the board; first: before the
-    // cell's name.
-    void Say(const QString& text, bool first = false);
+    // Tells the text now, on the cursor's cell or the board: in place of the cell's name where
+    // that was just heard, else after it, or where placement says.
+    void Say(const QString& text, std::optional<Placement> placement = std::nullopt);
     // What was last told, while the focus has not moved on from it.
     const QString& Told() const;
 
@@ -54,6 +56,13 @@ protected:
 private:
     void FocusCursorCell();
     bool CellHasFocus() const;
+    // The cursor's cell has the focus and its name has been heard as it stands.
+    bool CellHeard() const;
+    // No placement (the words alone) where the cell's name was just heard, else this one.
+    std::optional<Placement> UnlessHeard(Placement placement) const;
+    // The text with, the first time anything is said in a run, the word that the board has keys
+    // of its own.
+    QString WithKeysHint(const QString& text);
     // Starts afresh from the present: the turn told so far, the cursor cell's name, no messages.
     void Settle();
 
@@ -69,8 +78,10 @@ private:
     std::uint64_t turnNumber_ = 0;  // the turn, and how many of its events, told so far
     std::size_t turnTold_ = 0;
     QStringList messages_;
-    QString cursorCell_;  // the cursor cell's name when the words were last told
+    QString cursorCell_;                // the cursor cell's name as last heard or told
+    std::vector<TNextBall> announced_;  // the next balls as last told
     bool pending_ = false;
+    bool hinted_ = false;
 };
 
 }  // namespace tarvo

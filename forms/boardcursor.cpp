@@ -92,6 +92,72 @@ void BoardCursor::MoveBy(int dx, int dy) {
     emit Moved();
 }
 
+void BoardCursor::Place(int x, int y) {
+    update(QRect(Origin(x_, y_), QSize(CellSize, CellSize)));
+    x_ = x;
+    y_ = y;
+    shown_ = true;
+    update(QRect(Origin(x_, y_), QSize(CellSize, CellSize)));
+    emit Moved();
+}
+
+void BoardCursor::MoveTo(int x, int y) {
+    if (shown_ && x == x_ && y == y_) {
+        emit StoppedAtEdge();
+        return;
+    }
+    Place(x, y);
+}
+
+void BoardCursor::JumpBy(int dx, int dy) {
+    if (!shown_) {
+        Show();
+        return;
+    }
+    int x = x_;
+    int y = y_;
+    // Only balls that stand on the board stop it: those are the ones a move starts from.
+    while (Game::InBounds(x + dx, y + dy)) {
+        x += dx;
+        y += dy;
+        if (game_.Board[x][y] != 0) {
+            break;
+        }
+    }
+    MoveTo(x, y);
+}
+
+bool BoardCursor::GoToKey(int key) {
+    if (key >= Qt::Key_A && key < Qt::Key_A + Cols && goColumn_ < 0) {
+        goColumn_ = key - Qt::Key_A;
+    } else if (key >= Qt::Key_1 && key < Qt::Key_1 + Rows && goRow_ < 0) {
+        goRow_ = key - Qt::Key_1;
+    } else {
+        return false;
+    }
+    if (goColumn_ >= 0 && goRow_ >= 0) {
+        goingTo_ = false;
+        MoveTo(goColumn_, goRow_);
+    }
+    return true;
+}
+
+void BoardCursor::PressCell(int x, int y) {
+    if (!Game::InBounds(x, y)) {
+        return;
+    }
+    // Queued: a ball's walk blocks, and the client asking would wait for its answer meanwhile.
+    QMetaObject::invokeMethod(
+        this,
+        [this, x, y] {
+            if (!shown_ || x != x_ || y != y_) {
+                Place(x, y);
+            }
+            PressHere(Qt::LeftButton);
+        },
+        Qt::QueuedConnection);
+}
+
 void BoardCursor::PressHere(Qt::MouseButton button) {
     if (!shown_) {
         Show();
@@ -101,6 +167,47 @@ void BoardCursor::PressHere(Qt::MouseButton button) {
 }
 
 void BoardCursor::keyPressEvent(QKeyEvent* event) {
+    if (goingTo_) {
+        // Any key but a cell's letter or digit ends the go-to; Escape does nothing else.
+        if (!(event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) &&
+            GoToKey(event->key())) {
+            event->accept();
+            return;
+        }
+        goingTo_ = false;
+        if (event->key() == Qt::Key_Escape) {
+            event->accept();
+            return;
+        }
+    }
+    if (event->modifiers() & Qt::ControlModifier &&
+        !(event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier | Qt::ControlModifier))) {
+        switch (event->key()) {
+            case Qt::Key_Home:
+                MoveTo(0, 0);
+                break;
+            case Qt::Key_End:
+                MoveTo(Cols - 1, Rows - 1);
+                break;
+            case Qt::Key_Left:
+                JumpBy(-1, 0);
+                break;
+            case Qt::Key_Right:
+                JumpBy(1, 0);
+                break;
+            case Qt::Key_Up:
+                JumpBy(0, -1);
+                break;
+            case Qt::Key_Down:
+                JumpBy(0, 1);
+                break;
+            default:
+                QWidget::keyPressEvent(event);
+                return;
+        }
+        event->accept();
+        return;
+    }
     if (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) {
         QWidget::keyPressEvent(event);
         return;
@@ -117,6 +224,19 @@ void BoardCursor::keyPressEvent(QKeyEvent* event) {
             break;
         case Qt::Key_Down:
             MoveBy(0, 1);
+            break;
+        // The row's ends, from the row the cursor is on (the centre row while it is hidden).
+        case Qt::Key_Home:
+            MoveTo(0, shown_ ? y_ : Rows / 2);
+            break;
+        case Qt::Key_End:
+            MoveTo(Cols - 1, shown_ ? y_ : Rows / 2);
+            break;
+        // G, then a column letter and a row digit in either order: any cell in three keys.
+        case Qt::Key_G:
+            goingTo_ = true;
+            goColumn_ = -1;
+            goRow_ = -1;
             break;
         case Qt::Key_Space:
         case Qt::Key_Return:
@@ -172,6 +292,7 @@ void BoardCursor::keyReleaseEvent(QKeyEvent* event) {
 void BoardCursor::focusInEvent(QFocusEvent* event) {
     // Keys let go while a dialog or a menu had the keyboard were not seen here.
     held_.Forget();
+    goingTo_ = false;
     QWidget::focusInEvent(event);
 }
 

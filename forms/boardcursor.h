@@ -1,4 +1,5 @@
-// The keyboard's way onto the board: a cursor cell that the arrow keys move, drawn over the
+// The keyboard's way onto the board: a cursor cell that the arrow keys move and the jump keys
+// carry far (Home, End, Ctrl with those or an arrow, G and a cell's name), drawn over the
 // presented frame, and the keys that press on its cell. It lies over the board in the client
 // area, takes no mouse input and paints nothing but the cursor, so the picture under it stays
 // the frame as composed.
@@ -25,6 +26,9 @@ public:
     int CellX() const { return x_; }
     int CellY() const { return y_; }
     void Hide();
+    // A press on the cell from outside the keyboard (an accessible action): the cursor goes
+    // there and presses, once the caller has its answer.
+    void PressCell(int x, int y);
     // Shows a hidden cursor where an arrow would, without telling of it: the words that follow
     // are said on its cell.
     void Reveal();
@@ -55,6 +59,14 @@ private:
     // player cannot see.
     void Show();
     void MoveBy(int dx, int dy);
+    // Shows the cursor on the cell and tells of it.
+    void Place(int x, int y);
+    // Puts the cursor on the cell, shown; a cursor already there and shown stopped at an edge.
+    void MoveTo(int x, int y);
+    // Ctrl+arrow: on to the next ball in that direction, else to the board's edge.
+    void JumpBy(int dx, int dy);
+    // A key after G: a column letter or a row digit. True while the go-to waits for the other.
+    bool GoToKey(int key);
     void PressHere(Qt::MouseButton button);
     // A key that asks for words: S, B, R or C.
     void Tell(int key);
@@ -64,6 +76,10 @@ private:
     bool shown_ = false;
     int x_ = 0;
     int y_ = 0;
+    // A go-to begun with G: the column and the row typed so far, -1 for none.
+    bool goingTo_ = false;
+    int goColumn_ = -1;
+    int goRow_ = -1;
 };
 
 }  // namespace tarvo

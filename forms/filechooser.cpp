@@ -39,8 +39,8 @@ QString RunDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString& 
 }  // namespace
 
 QString DialogFileChooser::ChooseOpenFile(QWidget* parent, const QString& fileName,
-                                          const QString& defaultSuffix) {
-    return RunDialog(parent, QFileDialog::AcceptOpen, fileName, defaultSuffix, {});
+                                          const QString& defaultSuffix, const QString& startDir) {
+    return RunDialog(parent, QFileDialog::AcceptOpen, fileName, defaultSuffix, startDir);
 }
 
 QString DialogFileChooser::ChooseSaveFile(QWidget* parent, const QString& fileName,

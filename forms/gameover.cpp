@@ -6,9 +6,7 @@ namespace tarvo {
 
 namespace {
 
-const QString CloseHelp = QStringLiteral(
-    "Press Enter, Escape or Space, or the Game Over button, to close this window and start a new "
-    "game.");
+const QString CloseHelp = QStringLiteral("Enter starts a new game.");
 
 }  // namespace
 
@@ -38,15 +36,16 @@ TfrmGameOver::TfrmGameOver(const QString& picturePath, QWidget* parent, std::opt
 
     setAccessibleName(QStringLiteral("Game Over"));
     setAccessibleDescription(CloseHelp);
+    Image1->setAccessibleName(QStringLiteral("Game Over picture"));
 
     Arrange(QSize(s(536), s(287)), box(0, 0, 537, 345), box(120, 112, 313, 65));
     FitCaption();
 }
 
 void TfrmGameOver::SetFinalScore(std::uint32_t score, std::int32_t lines) {
+    // One sentence, as short as a sighted player's glance at the counters behind the box.
     setAccessibleDescription(
-        QStringLiteral("The game is over. Final score %1, lines %2. ").arg(score).arg(lines) +
-        CloseHelp);
+        QStringLiteral("Final score %1, lines %2; Enter starts a new game.").arg(score).arg(lines));
 }
 
 }  // namespace tarvo

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <vector>
 
 #include "art/balls.h"
@@ -30,7 +31,7 @@ QString CellContent(const Game& game, int x, int y) {
     for (int i = 0; i < game.NextCount; ++i) {
         const TNextBall& next = game.NextBalls[i];
         if (next.X == x && next.Y == y) {
-            return QStringLiteral("announced %1 ball").arg(ColorName(next.Color));
+            return QStringLiteral("announced %1").arg(ColorName(next.Color));
         }
     }
     const QString ball = ColorName(game.Board[x][y]);
@@ -38,7 +39,8 @@ QString CellContent(const Game& game, int x, int y) {
     if (ball.isEmpty()) {
         return selected ? QStringLiteral("selected empty") : QStringLiteral("empty");
     }
-    return (selected ? QStringLiteral("selected %1 ball") : QStringLiteral("%1 ball")).arg(ball);
+    // A colour names a ball: "ball" after it would be heard on every cell the cursor crosses.
+    return selected ? QStringLiteral("selected %1").arg(ball) : ball;
 }
 
 // "red D5, blue A1, green I9": a word fewer than with "and", heard after every move.
@@ -59,6 +61,13 @@ std::vector<TNextBall> AnnouncedBalls(const Game& game) {
         }
     }
     return balls;
+}
+
+bool SameBalls(std::span<const TNextBall> a, std::span<const TNextBall> b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const TNextBall& p, const TNextBall& q) {
+                          return p.X == q.X && p.Y == q.Y && p.Color == q.Color;
+                      });
 }
 
 QString Capitalised(QString text) {
@@ -90,9 +99,8 @@ QString NextWords(const Game& game) {
 QString BallsWhere(const Game& game, int fromX, int fromY, int dx, int dy) {
     QStringList each;
     for (int x = fromX, y = fromY; Game::InBounds(x, y); x += dx, y += dy) {
-        const QString content = CellContent(game, x, y);
-        if (content.endsWith(QStringLiteral(" ball"))) {
-            each << content.chopped(5) + QLatin1Char(' ') + CellPlace(x, y);
+        if (game.Board[x][y] != 0 || game.IsAnnouncedCell(x, y)) {
+            each << CellContent(game, x, y) + QLatin1Char(' ') + CellPlace(x, y);
         }
     }
     return each.isEmpty() ? QStringLiteral("empty") : each.join(QStringLiteral(", "));
@@ -159,10 +167,19 @@ QString LoadedWords(const Game& game) {
 
 QString SavedWords(const QString& path) {
     const QFileInfo file(path);
-    const QString folder = file.absolutePath();
-    const QString where = QDir(folder) == QDir::home() ? QStringLiteral("the home folder")
-                                                       : QDir::toNativeSeparators(folder);
-    return QStringLiteral("Saved as %1 in %2.").arg(file.fileName(), where);
+    const QDir folder(file.absolutePath());
+    // The folder's own name: a synthesiser reads a whole path out slash by slash.
+    if (folder == QDir::home()) {
+        return QStringLiteral("Saved as %1 in the home folder.").arg(file.fileName());
+    }
+    if (folder.isRoot()) {
+        return QStringLiteral("Saved as %1 in the root folder.").arg(file.fileName());
+    }
+    return QStringLiteral("Saved as %1 in %2.").arg(file.fileName(), folder.dirName());
+}
+
+QString BoardKeysHint() {
+    return QStringLiteral("B, R, C and S read the board; About lists the keys.");
 }
 
 bool DealsAGame(std::span<const TurnEvent> events) {
@@ -177,8 +194,13 @@ bool DealsAGame(std::span<const TurnEvent> events) {
     return false;
 }
 
+std::vector<TNextBall> Announced(const Game& game) {
+    return AnnouncedBalls(game);
+}
+
 QString TurnOutcome(std::span<const TurnEvent> events, const Game& game,
-                    const QStringList& messages, const std::optional<QPoint>& cursor) {
+                    const QStringList& messages, const std::optional<QPoint>& cursor,
+                    std::span<const TNextBall> announced) {
     const TurnEvent* arrived = nullptr;  // the travelling ball's last step
     const TurnEvent* selected = nullptr;
     bool dropped = false;
@@ -218,22 +240,22 @@ QString TurnOutcome(std::span<const TurnEvent> events, const Game& game,
 
     QStringList said;
     if (arrived != nullptr) {
-        // Under the cursor the cell's own name says where, while the ball still stands there.
-        const bool named = cursor && *cursor == QPoint(arrived->X, arrived->Y) &&
-                           game.Board[arrived->X][arrived->Y] == arrived->Color;
-        said << (named ? QStringLiteral("Moved.")
-                       : QStringLiteral("%1 ball to %2.")
-                             .arg(Capitalised(ColorName(arrived->Color)),
-                                  CellPlace(arrived->X, arrived->Y)));
-        if (!landed.empty()) {
+        // The player chose the ball and stands on the cell it went to: both were heard.
+        said << (cursor && *cursor == QPoint(arrived->X, arrived->Y)
+                     ? QStringLiteral("Moved.")
+                     : QStringLiteral("%1 ball to %2.")
+                           .arg(Capitalised(ColorName(arrived->Color)),
+                                CellPlace(arrived->X, arrived->Y)));
+        // Heard a move ago as the next balls; told again only where they landed elsewhere.
+        if (!landed.empty() && !SameBalls(landed, announced)) {
             said << QStringLiteral("Landed: %1.").arg(BallList(landed));
         }
     } else if (selected != nullptr) {
-        if (!(cursor && *cursor == QPoint(selected->X, selected->Y))) {
-            said << QStringLiteral("%1 ball selected, %2.")
-                        .arg(Capitalised(ColorName(selected->Color)),
-                             CellPlace(selected->X, selected->Y));
-        }
+        said << (cursor && *cursor == QPoint(selected->X, selected->Y)
+                     ? QStringLiteral("Selected.")
+                     : QStringLiteral("%1 ball selected, %2.")
+                           .arg(Capitalised(ColorName(selected->Color)),
+                                CellPlace(selected->X, selected->Y)));
     } else if (dropped) {
         said << QStringLiteral("Selection dropped.");
     }

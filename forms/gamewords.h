@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/game.h"
 
@@ -19,8 +20,8 @@ QString ColorName(int color);
 // ("D5" is x 3, y 4).
 QString CellPlace(int x, int y);
 
-// What a sighted player sees at cell (x, y), then its place: "empty, D5", "red ball, D5",
-// "announced red ball, D5" or "selected red ball, D5".
+// What a sighted player sees at cell (x, y), then its place: "empty, D5", "red, D5",
+// "announced red, D5" or "selected red, D5".
 QString CellName(const Game& game, int x, int y);
 
 // The game at a glance: the score, the lines and the announced balls with their places.
@@ -37,16 +38,26 @@ QString ColumnWords(const Game& game, int x);
 // A loaded game at a glance: score, lines, how many balls stand, and the announced ones.
 QString LoadedWords(const Game& game);
 
-// Where a game was saved: "Saved as g1.tvo in the home folder."
+// Where a game was saved, by the file's and the folder's names: "Saved as g1.tvo in Documents.",
+// "Saved as g1.tvo in the home folder."
 QString SavedWords(const QString& path);
 
-// What the events of a turn did, in words, in order: a selection, or the ball's move and where
-// the announced balls landed, each line removed with its colour, length, cells and points, the
-// new score, a new game with its first deal, the balls announced next, then the messages shown
-// meanwhile. cursor: the cursor's cell while it has the focus; what happened there its own name
-// already says.
+// The announced balls that stand on the board, in their order.
+std::vector<TNextBall> Announced(const Game& game);
+
+// What the events of a turn did, in words, in order: a selection, or the ball's move, each line
+// removed with its colour, length, cells and points, the new score, a new game with its first
+// deal, the balls announced next, then the messages shown meanwhile. cursor: the cursor's cell
+// while its name has been heard: a selection or a move there is told without naming the ball or
+// the cell again. announced: the balls the player last heard announced; where the balls landed
+// is told only when it differs.
 QString TurnOutcome(std::span<const TurnEvent> events, const Game& game,
-                    const QStringList& messages, const std::optional<QPoint>& cursor);
+                    const QStringList& messages, const std::optional<QPoint>& cursor,
+                    std::span<const TNextBall> announced);
+
+// Said once a run, the first time the board speaks: that it has keys of its own, and where
+// they are all listed.
+QString BoardKeysHint();
 
 // Whether the events deal a new game that no move came before (Ctrl+N, the start, the game after
 // a Game Over): told before the cursor cell's name, as it is no outcome of a press there.

@@ -68,6 +68,10 @@ TfrmMain::TfrmMain(const QDir& assetDir, Waiter* waiter, QWidget* parent)
     aboutDialog_ = [this] { AboutDialog(); };
     gameOverDialog_ = [this] { GameOverDialog(); };
 
+    focusRetry_ = new QTimer(this);
+    focusRetry_->setInterval(FocusRetryIntervalMs);
+    connect(focusRetry_, &QTimer::timeout, this, &TfrmMain::RetryFocus);
+
     Timer = new QTimer(this);
     Timer->setInterval(StatusTimeoutMs);
     connect(Timer, &QTimer::timeout, this, &TfrmMain::TimerTimer);
@@ -242,17 +246,36 @@ void TfrmMain::RestoreFocus() {
     }
     cursor_->setFocus(Qt::ActiveWindowFocusReason);
     activateWindow();
-    // Asked again once the dialog's window is gone: while it is closing, the window manager may
-    // keep the activation for it, and the window would then never be active again.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (isVisible() && !isActiveWindow() && QApplication::activeModalWidget() == nullptr &&
-                QApplication::activePopupWidget() == nullptr) {
-                activateWindow();
-            }
-        },
-        Qt::QueuedConnection);
+    // Asked again until the window is active: while the dialog's window closes, the window
+    // manager may keep the activation for it, for longer on a busy machine, and the window would
+    // then never be active again.
+    focusAsked_.start();
+    if (!focusRetry_->isActive()) {
+        focusRetry_->start();
+    }
+}
+
+void TfrmMain::RetryFocus() {
+    if (!isVisible() || QApplication::activeModalWidget() != nullptr ||
+        QApplication::activePopupWidget() != nullptr || focusAsked_.hasExpired(FocusRetryMs)) {
+        focusRetry_->stop();
+        return;
+    }
+    if (isActiveWindow()) {
+        focusRetry_->stop();
+        if (QApplication::focusWidget() == nullptr || QApplication::focusWidget() == this) {
+            cursor_->setFocus(Qt::ActiveWindowFocusReason);
+        }
+        return;
+    }
+    activateWindow();
+}
+
+QString TfrmMain::GamesFolder() {
+    if (gamesFolder_.isEmpty()) {
+        gamesFolder_ = FirstSaveFolder();
+    }
+    return gamesFolder_;
 }
 
 void TfrmMain::mnNewGameClick() {
@@ -267,14 +290,11 @@ void TfrmMain::mnSaveClick() {
         return;
     }
     host_.Play(this, [this] {
-        if (saveFolder_.isEmpty()) {
-            saveFolder_ = FirstSaveFolder();
-        }
         const QString path = fileChooser_->ChooseSaveFile(this, QStringLiteral("*.tvo"),
-                                                          QStringLiteral("tvo"), saveFolder_);
+                                                          QStringLiteral("tvo"), GamesFolder());
         RestoreFocus();
         if (!path.isEmpty() && SaveGameFile(host_.GameState(), host_, path)) {
-            saveFolder_ = QFileInfo(path).absolutePath();
+            gamesFolder_ = QFileInfo(path).absolutePath();
             // Heard only: the status line shows what the game always showed.
             return SavedWords(path);
         }
@@ -287,11 +307,14 @@ void TfrmMain::mnLoadClick() {
         return;
     }
     host_.Play(this, [this] {
-        const QString path =
-            fileChooser_->ChooseOpenFile(this, QStringLiteral("*.tvo"), QStringLiteral("tvo"));
+        const QString path = fileChooser_->ChooseOpenFile(this, QStringLiteral("*.tvo"),
+                                                          QStringLiteral("tvo"), GamesFolder());
         RestoreFocus();
         // A loaded board is taken as it stands: no runs are removed.
         const bool loaded = !path.isEmpty() && LoadGameFile(host_.GameState(), host_, path);
+        if (loaded) {
+            gamesFolder_ = QFileInfo(path).absolutePath();
+        }
         host_.ComposeFrame(Depth::Full);
         // Not a turn: the board was not seen being played, so it is told at a glance.
         return loaded ? LoadedWords(host_.GameState()) : QString();
@@ -318,7 +341,7 @@ void TfrmMain::mnMusicClick() {
         return;
     }
     const QString file =
-        Files().ChooseOpenFile(this, QStringLiteral("*.mid"), QStringLiteral("mid"));
+        Files().ChooseOpenFile(this, QStringLiteral("*.mid"), QStringLiteral("mid"), {});
     RestoreFocus();
     if (file.isEmpty()) {
         return;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QStringList>
 #include <functional>
@@ -102,8 +103,12 @@ private:
     // A modal dialog is up: commands that reach the window around it (a screen reader's
     // actions) do what a click would, nothing.
     static bool ModalUp();
-    // The window and the board take the keyboard back after a dialog or a file chooser.
+    // The window and the board take the keyboard back after a dialog or a file chooser, asked
+    // again until the window manager has made the window active, within FocusRetryMs.
     void RestoreFocus();
+    void RetryFocus();
+    // Where the dialogs for saved games open: the folder of the last save or load.
+    QString GamesFolder();
     void CreateMenu();
     void AboutDialog();
     void GameOverDialog();
@@ -121,7 +126,11 @@ private:
     Announcer* accessible_ = nullptr;
     DialogFileChooser dialogFileChooser_;
     FileChooser* fileChooser_ = &dialogFileChooser_;
-    QString saveFolder_;  // where the save dialog opens: where the player last saved
+    QString gamesFolder_;  // where the last save or load went; empty before the first
+    QTimer* focusRetry_ = nullptr;
+    QElapsedTimer focusAsked_;
+    static constexpr int FocusRetryMs = 1000;
+    static constexpr int FocusRetryIntervalMs = 20;
     std::function<void()> aboutDialog_;
     std::function<void()> gameOverDialog_;
     bool activated_ = false;

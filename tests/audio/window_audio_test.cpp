@@ -22,7 +22,8 @@ struct QueuedChooser : FileChooser {
     std::vector<QString> answers;
     std::vector<std::pair<QString, QString>> asked;
 
-    QString ChooseOpenFile(QWidget*, const QString& fileName, const QString& suffix) override {
+    QString ChooseOpenFile(QWidget*, const QString& fileName, const QString& suffix,
+                           const QString&) override {
         asked.emplace_back(fileName, suffix);
         QString answer = answers.empty() ? QString() : answers.front();
         if (!answers.empty()) {

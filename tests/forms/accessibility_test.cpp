@@ -18,6 +18,7 @@
 #include "forms/boardcursor.h"
 #include "forms/gameover.h"
 #include "forms/gamewords.h"
+#include "forms/version.h"
 #include "window_fixture.h"
 
 namespace tarvo {
@@ -135,13 +136,14 @@ TEST_F(AccessibilityTest, EveryOutcomeIsToldOnTheCursorsCell) {
         const char* heard;
     };
     const Step steps[] = {
-        {"select", 2, 3, Qt::Key_Space, "selected red ball, C4"},
-        {"move", 2, 5, Qt::Key_Return, "red ball, C6. Moved. Landed: yellow F7. Next: "},
-        {"refusal", 4, 4, Qt::Key_Space, "empty, E5. There are not sphere."},
-        {"the same refusal", 4, 4, Qt::Key_Space, "empty, E5. There are not sphere."},
-        {"select another", 5, 3, Qt::Key_Space, "selected purple ball, F4"},
-        {"drop it", 5, 3, Qt::Key_Escape, "purple ball, F4. Selection dropped."},
-        {"select it again", 5, 3, Qt::Key_Space, "selected purple ball, F4"},
+        // The cell was heard as the cursor came onto it: only what is new is said.
+        {"select", 2, 3, Qt::Key_Space, "Selected."},
+        {"move", 2, 5, Qt::Key_Return, "Moved. Next: "},
+        {"refusal", 4, 4, Qt::Key_Space, "There are not sphere."},
+        {"the same refusal", 4, 4, Qt::Key_Space, "There are not sphere."},
+        {"select another", 5, 3, Qt::Key_Space, "Selected."},
+        {"drop it", 5, 3, Qt::Key_Escape, "Selection dropped."},
+        {"select it again", 5, 3, Qt::Key_Space, "Selected."},
     };
     QAccessible::Id last = 0;
     for (const Step& step : steps) {
@@ -154,10 +156,21 @@ TEST_F(AccessibilityTest, EveryOutcomeIsToldOnTheCursorsCell) {
         EXPECT_TRUE(Focused()[0].startsWith(step.heard)) << Focused()[0].toStdString();
         ASSERT_FALSE(events.empty());
         // Ids, not addresses: a new object may take the old one's memory.
-        const QAccessible::Id focused = QAccessible::uniqueId(Table(form)->focusChild());
+        const Heard& told = *std::find_if(events.begin(), events.end(), [](const Heard& h) {
+            return h.type == QAccessible::Focus;
+        });
+        const QAccessible::Id focused = QAccessible::uniqueId(told.iface);
         EXPECT_NE(focused, last) << "a new object each time";
         last = focused;
-        EXPECT_EQ(Table(form)->focusChild()->text(QAccessible::Name), Focused()[0]);
+        // It stands in the cell's place; the cell itself still names what it shows.
+        EXPECT_EQ(Table(form)->indexOfChild(told.iface), BoardTable::IndexOf(step.x, step.y));
+        EXPECT_EQ(told.iface->text(QAccessible::Name), Focused()[0]);
+        EXPECT_EQ(Table(form)->focusChild()->text(QAccessible::Name),
+                  tarvo::CellName(game, step.x, step.y));
+        // Its change is in the words: a new name on the focused cell would be read out too.
+        EXPECT_FALSE(std::any_of(events.begin(), events.end(), [&](const Heard& h) {
+            return h.type == QAccessible::NameChanged && h.iface == Table(form)->focusChild();
+        }));
     }
 
     // A run: the points and the new score; the announced balls landed where they were shown.
@@ -168,36 +181,52 @@ TEST_F(AccessibilityTest, EveryOutcomeIsToldOnTheCursorsCell) {
     CursorTo(form, 2, 8);
     events.clear();
     Key(form, Qt::Key_Space);
-    QString landedWords;
-    for (size_t i = 0; i < landed.size(); ++i) {
-        landedWords += (i == 0 ? "" : ", ") + ColorName(landed[i].Color) + " " +
-                       CellPlace(landed[i].X, landed[i].Y);
-    }
-    // The ball is gone from the cursor's cell, so the words say where it went.
+    // The balls landed where they were announced, which was heard a move ago.
     EXPECT_EQ(form.Accessible().Told().section(" Next: ", 0, 0),
-              "Purple ball to C9. Landed: " + landedWords +
-                  ". Purple line of 3 removed, A9 to C9, 100 points, score 100.");
-    EXPECT_EQ(Focused(), std::vector<QString>{"empty, C9. " + form.Accessible().Told()});
+              "Moved. Purple line of 3 removed, A9 to C9, 100 points, score 100.");
+    EXPECT_EQ(Focused(), std::vector<QString>{form.Accessible().Told()});
 
-    // The summary key, the edge and a new game.
+    // The summary key and the edge, on the cell just heard, and a new game.
+    events.clear();
     Key(form, Qt::Key_S);
     EXPECT_EQ(form.Accessible().Told(), GameSummary(game));
     EXPECT_TRUE(GameSummary(game).startsWith("Score 100, lines 1. Next: "));
+    EXPECT_EQ(Focused(), std::vector<QString>{GameSummary(game)});
     events.clear();
     Key(form, Qt::Key_Down);
     Key(form, Qt::Key_Down);
-    EXPECT_EQ(Focused(), (std::vector<QString>{"empty, C9. Edge", "empty, C9. Edge"}));
+    EXPECT_EQ(Focused(), (std::vector<QString>{"Edge", "Edge"}));
     Key(form, Qt::Key_N, Qt::ControlModifier);
     EXPECT_TRUE(form.Accessible().Told().startsWith("New game started. Balls: "));
-    EXPECT_EQ(Focused().back(), CellName(form, 2, 8));
     // Told before the cell's own name: it is not about the cell.
-    EXPECT_TRUE(CellName(form, 2, 8).startsWith(form.Accessible().Told() + " "));
+    EXPECT_EQ(Focused().back(), form.Accessible().Told() + " " + CellName(form, 2, 8));
     EXPECT_TRUE(CellName(form, 2, 8).endsWith(", C9"));
 
     // Moving on leaves the words behind.
+    events.clear();
     Key(form, Qt::Key_Up);
     EXPECT_EQ(form.Accessible().Told(), "");
-    EXPECT_FALSE(CellName(form, 2, 8).contains("New game"));
+    EXPECT_EQ(Focused(), std::vector<QString>{CellName(form, 2, 7)});
+}
+
+// The board's own keys are told with the first words of a run, and never again.
+TEST_F(AccessibilityTest, TheBoardsKeysAreToldOnceARun) {
+    TfrmMain& form = Active();
+    CursorTo(form, 2, 2);
+    Key(form, Qt::Key_S);
+    Key(form, Qt::Key_Space);
+    Key(form, Qt::Key_N, Qt::ControlModifier);
+    const auto hinted = std::count_if(events.begin(), events.end(), [](const Heard& h) {
+        return h.name.contains(BoardKeysHint());
+    });
+    EXPECT_EQ(hinted, 1);
+    // With the first words of the run: the first deal's, as the About box closes.
+    const auto first = std::find_if(events.begin(), events.end(), [](const Heard& h) {
+        return h.name.contains(BoardKeysHint());
+    });
+    ASSERT_NE(first, events.end());
+    EXPECT_TRUE(first->name.startsWith("Board. New game started. Balls: "))
+        << first->name.toStdString();
 }
 
 TEST_F(AccessibilityTest, WithNoCursorTheBoardItselfTellsAndSummarises) {
@@ -221,6 +250,32 @@ TEST_F(AccessibilityTest, WithNoCursorTheBoardItselfTellsAndSummarises) {
     EXPECT_EQ(Table(form)->text(QAccessible::Name), "Board");
 }
 
+// A braille display's routing key or an automation client presses a cell as Space would there:
+// the cursor goes to it, and the outcome is told on it.
+TEST_F(AccessibilityTest, CellsOfferThePressAsAnAction) {
+    TfrmMain& form = Active();
+    Game& game = form.GameState();
+    game.Board[1][1] = 3;
+    form.Host().ComposeFrame(Depth::Full);
+    QAccessibleTableInterface* table = Table(form)->tableInterface();
+    QAccessibleActionInterface* ball = table->cellAt(1, 1)->actionInterface();
+    ASSERT_NE(ball, nullptr);
+    EXPECT_EQ(ball->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    EXPECT_EQ(table->cellAt(9, 9)->actionInterface(), nullptr) << "no cell off the board";
+
+    events.clear();
+    ball->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(game.Selected);
+    EXPECT_EQ(std::pair(game.SelX, game.SelY), std::pair(1, 1));
+    EXPECT_EQ(Focused(), (std::vector<QString>{"blue, B2", "Selected."}));
+
+    table->cellAt(6, 4)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(game.Board[4][6], 3);
+    EXPECT_EQ(game.Board[1][1], 0);
+    EXPECT_EQ(std::pair(form.Cursor().CellX(), form.Cursor().CellY()), std::pair(4, 6));
+    EXPECT_TRUE(Focused().back().startsWith("Moved. ")) << Focused().back().toStdString();
+}
+
 TEST_F(AccessibilityTest, ChangesAreToldFromTheGameEvenWhenNothingIsPainted) {
     TfrmMain& form = Active();
     form.hide();
@@ -228,7 +283,7 @@ TEST_F(AccessibilityTest, ChangesAreToldFromTheGameEvenWhenNothingIsPainted) {
     form.GameState().Board[0][0] = 1;
     form.GameState().Score = 700;
     form.Host().ComposeFrame(Depth::Full);
-    EXPECT_TRUE(HeardEvent(QAccessible::NameChanged, "red ball, A1"));
+    EXPECT_TRUE(HeardEvent(QAccessible::NameChanged, "red, A1"));
     EXPECT_TRUE(HeardEvent(QAccessible::NameChanged, "Score 700"));
 }
 
@@ -257,7 +312,7 @@ TEST_F(AccessibilityTest, MenuActionsDoNothingWhileAModalDialogIsUp) {
     TfrmMain& form = Active();
     struct Chooser : FileChooser {
         int asked = 0;
-        QString ChooseOpenFile(QWidget*, const QString&, const QString&) override {
+        QString ChooseOpenFile(QWidget*, const QString&, const QString&, const QString&) override {
             ++asked;
             return {};
         }
@@ -378,7 +433,7 @@ TEST_F(AccessibilityTest, CellsSayWhatTheFrameShowsAndTellOfChanges) {
                 EXPECT_TRUE(form.GameState().IsAnnouncedCell(x, y)) << x << "," << y;
             } else {
                 ++balls;
-                EXPECT_EQ(name, ColorName(colour) + " ball") << x << "," << y;
+                EXPECT_EQ(name, ColorName(colour)) << x << "," << y;
             }
         }
     }
@@ -394,12 +449,12 @@ TEST_F(AccessibilityTest, CellsSayWhatTheFrameShowsAndTellOfChanges) {
     form.Host().ComposeFrame(Depth::Full);
     events.clear();
     QTest::mouseClick(form.Client(), Qt::LeftButton, {}, CellCenter(2, 3));
-    EXPECT_EQ(CellName(form, 2, 3), "selected red ball, C4");
-    EXPECT_EQ(CellName(form, 7, 0), "pearl ball, H1");
-    EXPECT_EQ(CellName(form, 5, 6), "announced yellow ball, F7");
+    EXPECT_EQ(CellName(form, 2, 3), "selected red, C4");
+    EXPECT_EQ(CellName(form, 7, 0), "pearl, H1");
+    EXPECT_EQ(CellName(form, 5, 6), "announced yellow, F7");
     EXPECT_EQ(CellName(form, 0, 0), "empty, A1");
     EXPECT_EQ(CellName(form, 8, 8), "empty, I9");
-    EXPECT_TRUE(HeardEvent(QAccessible::NameChanged, "selected red ball, C4"));
+    EXPECT_TRUE(HeardEvent(QAccessible::NameChanged, "selected red, C4"));
     EXPECT_EQ(Table(form)->tableInterface()->selectedCells(),
               QList<QAccessibleInterface*>{Table(form)->tableInterface()->cellAt(3, 2)});
     EXPECT_TRUE(Table(form)->tableInterface()->cellAt(3, 2)->state().selected);
@@ -407,12 +462,12 @@ TEST_F(AccessibilityTest, CellsSayWhatTheFrameShowsAndTellOfChanges) {
     // The ball's walk is heard cell by cell.
     events.clear();
     QTest::mouseClick(form.Client(), Qt::LeftButton, {}, CellCenter(2, 5));
-    EXPECT_EQ(CellName(form, 2, 5), "red ball, C6");
+    EXPECT_EQ(CellName(form, 2, 5), "red, C6");
     EXPECT_EQ(CellName(form, 2, 3), "empty, C4");
-    EXPECT_EQ(CellName(form, 5, 6), "yellow ball, F7");
-    EXPECT_TRUE(HeardEvent(QAccessible::NameChanged, "red ball, C5"));
-    EXPECT_TRUE(HeardEvent(QAccessible::NameChanged, "red ball, C6"));
-    EXPECT_TRUE(HeardEvent(QAccessible::NameChanged, "yellow ball, F7"));
+    EXPECT_EQ(CellName(form, 5, 6), "yellow, F7");
+    EXPECT_TRUE(HeardEvent(QAccessible::NameChanged, "red, C5"));
+    EXPECT_TRUE(HeardEvent(QAccessible::NameChanged, "red, C6"));
+    EXPECT_TRUE(HeardEvent(QAccessible::NameChanged, "yellow, F7"));
 }
 
 TEST_F(AccessibilityTest, FocusFollowsTheCursorFromCellToCell) {
@@ -426,7 +481,7 @@ TEST_F(AccessibilityTest, FocusFollowsTheCursorFromCellToCell) {
     QAccessibleInterface* centre = table->tableInterface()->cellAt(4, 4);
     EXPECT_EQ(table->focusChild(), centre);
     EXPECT_TRUE(centre->state().focused);
-    EXPECT_TRUE(HeardEvent(QAccessible::Focus, "green ball, E5"));
+    EXPECT_TRUE(HeardEvent(QAccessible::Focus, "green, E5"));
     // The cell has the focus, the board does not: a reader stays on the cell.
     EXPECT_FALSE(table->state().focused);
 
@@ -471,19 +526,30 @@ TEST_F(AccessibilityTest, CountersAreNamedAndHeardAsTheyChangeAndTheStatusBarByI
 TEST_F(AccessibilityTest, DialogsSayWhatTheyAreAndHowToCloseThem) {
     TfrmAbout about(QDir(dir.path()).filePath("about.bmp"));
     TfrmGameOver over(QDir(dir.path()).filePath("gameover.bmp"));
-    // The final score, which a sighted player reads on the counters behind the box.
+    // One sentence: the final score, which a sighted player reads on the counters behind the
+    // box, and the key that goes on.
     over.SetFinalScore(1200, 12);
-    EXPECT_TRUE(QAccessible::queryAccessibleInterface(&over)
-                    ->text(QAccessible::Description)
-                    .startsWith("The game is over. Final score 1200, lines 12. "));
-    for (QDialog* dialog : std::initializer_list<QDialog*>{&about, &over}) {
-        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(dialog);
-        EXPECT_FALSE(iface->text(QAccessible::Name).isEmpty());
-        EXPECT_TRUE(iface->text(QAccessible::Description).contains("Enter, Escape or Space"));
-    }
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(&about)->text(QAccessible::Name),
-              "About Tarvo!");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&over)->text(QAccessible::Description),
+              "Final score 1200, lines 12; Enter starts a new game.");
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&over)->text(QAccessible::Name), "Game Over");
+    // The version and the credits the picture shows, and the keys the board's first words
+    // point to.
+    QAccessibleInterface* aboutIface = QAccessible::queryAccessibleInterface(&about);
+    EXPECT_EQ(aboutIface->text(QAccessible::Name), "About Tarvo!");
+    const QString described = aboutIface->text(QAccessible::Description);
+    EXPECT_TRUE(described.startsWith(QStringLiteral("Version %1, by the Tarvo! developers")
+                                         .arg(QString::fromLatin1(Version::Text))))
+        << described.toStdString();
+    for (const char* key : {"arrows", "Home, End", "with Ctrl the corners", "Ctrl+arrow",
+                            "G, letter, digit", "B, R, C, S", "Enter closes"}) {
+        EXPECT_TRUE(described.contains(key)) << key;
+    }
+    // The pictures are named, not read as nameless labels.
+    for (PictureDialog* dialog : std::initializer_list<PictureDialog*>{&about, &over}) {
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(dialog->Image1)
+                         ->text(QAccessible::Name)
+                         .isEmpty());
+    }
 }
 
 TEST_F(AccessibilityTest, MenusHaveMnemonicsAndTheStandardShortcutsThatWork) {

@@ -30,9 +30,11 @@ COLS = ROWS = 9
 BALLS_PER_TURN = 3
 # Generous: the machine running the tests may be busy.
 TIMEOUT = 60.0
-# A cell's name: what it shows, its place ("D5"), then for a moment what a turn did; or, for a
-# moment, words that are not about the cell (a new game, a load) and then what it shows.
-CONTENT = r"((?:selected |announced )?[a-z]+ ball|(?:selected )?empty), ([A-I][1-9])"
+# A cell's name: what it shows (a ball by its colour alone) and its place ("D5"). What a turn did
+# is told on an object of its own in the cell's place, which the patterns also read.
+COLOURS = ("red", "green", "blue", "yellow", "purple", "cyan", "orange", "pink", "pearl")
+CONTENT = (r"((?:selected |announced )?(?:" + "|".join(COLOURS) + r")(?: ball)?"
+           r"|(?:selected )?empty), ([A-I][1-9])")
 CELL_NAME = re.compile(r"^" + CONTENT + r"(?:\. (.*))?$")
 TOLD_FIRST = re.compile(r"^.*\. " + CONTENT + r"$")
 
@@ -41,7 +43,8 @@ def content(name):
     """What a cell shows, from its name."""
     match = CELL_NAME.match(name) or TOLD_FIRST.match(name)
     check(match is not None, f"a cell is named {name!r}")
-    return match.group(1)
+    # A game from before the colour named its ball alone said "red ball": read as "red".
+    return match.group(1).replace(" ball", "")
 
 
 def missing_packages():
@@ -183,7 +186,8 @@ def count(cells, test):
 
 
 def is_ball(name):
-    return name.endswith(" ball") and not name.startswith(("announced ", "selected "))
+    """A ball standing on the board, not selected: its colour alone names it."""
+    return name in COLOURS
 
 
 def run(args):
@@ -212,7 +216,7 @@ def run(args):
 
         # The start-up About dialog, closed with its own button as a screen reader user would.
         about = poll("the About dialog", lambda: screen.named(pyatspi.ROLE_DIALOG, "About Tarvo!"))
-        check("Escape" in about.description, f"the About dialog says: {about.description!r}")
+        check("Enter closes" in about.description, f"the About dialog says: {about.description!r}")
         # Around it, the menu's commands do nothing: Exit leaves the window, Save asks for no file.
         for command in ("Exit", "Save game", "New game"):
             item = poll(f"the menu's {command}", lambda: screen.named(pyatspi.ROLE_MENU_ITEM, command))
@@ -283,7 +287,7 @@ def run(args):
         cursor_to(ax, ay)
         shot("keyboard-cursor-ball.png")
         keys("space")
-        poll("the selection", lambda: screen.cells()[ax][ay] == f"selected {colour} ball")
+        poll("the selection", lambda: screen.cells()[ax][ay] == f"selected {colour}")
         cursor_to(ax, ay)
         # An empty cell with no ball beside it, as far as possible, so the way is open.
         def open_cell(x, y):
@@ -315,7 +319,7 @@ def run(args):
 
         moved = poll("the end of the turn", after_move)
         # At its new cell, unless it completed a run at once and scored.
-        check(moved[tx][ty] == f"{colour} ball" or screen.named(pyatspi.ROLE_LABEL, "Score 0") is None,
+        check(moved[tx][ty] == colour or screen.named(pyatspi.ROLE_LABEL, "Score 0") is None,
               f"after the move: {moved}")
         check(count(moved, lambda n: n.startswith("announced ")) == BALLS_PER_TURN,
               "three new balls are announced")

@@ -49,6 +49,7 @@ protected:
 
     void Press(int x, int y, MouseButton button = MouseButton::Left) {
         outward.statuses.clear();
+        heard = Announced(game);
         game.MousePress(button, GameParams::BoardLeft + x * GameParams::CellSize,
                         GameParams::BoardTop + y * GameParams::CellSize);
     }
@@ -59,8 +60,10 @@ protected:
         for (const std::string& status : outward.statuses) {
             messages << QString::fromStdString(status);
         }
-        return TurnOutcome(game.Turn().Events, game, messages, cursor).toStdString();
+        return TurnOutcome(game.Turn().Events, game, messages, cursor, heard).toStdString();
     }
+
+    std::vector<TNextBall> heard;  // the next balls as the player last heard them
 };
 
 TEST_F(GameWordsTest, EachLineOfAMoveIsToldWithItsLengthAndCells) {
@@ -74,26 +77,20 @@ TEST_F(GameWordsTest, EachLineOfAMoveIsToldWithItsLengthAndCells) {
         {"two lines, one of them four long",
          {{0, 8, 5}, {1, 8, 5}, {2, 5, 5}, {2, 6, 5}, {2, 7, 5}, {5, 3, 5}},
          std::nullopt,
-         "Purple ball to C9. Landed: red I1, green I3, blue G1. Purple line of 3 removed, A9 to "
-         "C9, "
-         "100 points. Purple line of 4 removed, C6 to C9, 200 points, score 300. Next: "},
-        // The ball is gone from the cursor's cell: its name there would not say it moved.
+         "Purple ball to C9. Purple line of 3 removed, A9 to C9, 100 points. Purple line of 4 "
+         "removed, C6 to C9, 200 points, score 300. Next: "},
+        // The player stands on C9 and chose the ball: neither is named again.
         {"the same under the cursor",
          {{0, 8, 5}, {1, 8, 5}, {2, 5, 5}, {2, 6, 5}, {2, 7, 5}, {5, 3, 5}},
          QPoint(2, 8),
-         "Purple ball to C9. Landed: red I1, green I3, blue G1. Purple line of 3 removed, A9 to "
-         "C9, "
-         "100 points. Purple line of 4 removed, C6 to C9, 200 points, score 300. Next: "},
-        {"no line, under the cursor",
-         {{5, 3, 5}},
-         QPoint(2, 8),
-         "Moved. Landed: red I1, green I3, blue G1. Next: "},
+         "Moved. Purple line of 3 removed, A9 to C9, 100 points. Purple line of 4 removed, C6 to "
+         "C9, 200 points, score 300. Next: "},
+        {"no line, under the cursor", {{5, 3, 5}}, QPoint(2, 8), "Moved. Next: "},
+        {"no line, the cursor elsewhere", {{5, 3, 5}}, QPoint(5, 3), "Purple ball to C9. Next: "},
         {"a rising diagonal",
          {{3, 7, 5}, {4, 6, 5}, {5, 5, 5}, {6, 4, 5}, {0, 0, 5}},
          std::nullopt,
-         "Purple ball to C9. Landed: red I1, green I3, blue G1. Purple line of 5 removed, C9 to "
-         "G5, "
-         "300 points, score 300. Next: "},
+         "Purple ball to C9. Purple line of 5 removed, C9 to G5, 300 points, score 300. Next: "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -118,7 +115,24 @@ TEST_F(GameWordsTest, EachLineOfAMoveIsToldWithItsLengthAndCells) {
     }
 }
 
-TEST_F(GameWordsTest, SelectionsAndRefusalsAreToldUnlessTheCursorsCellSaysThem) {
+// The balls land where they were announced, which the player heard a move ago; where they land is
+// told only when what was heard is not what happened (a game loaded meanwhile, say).
+TEST_F(GameWordsTest, WhereTheBallsLandedIsToldOnlyWhenItIsNotWhatWasAnnounced) {
+    Place({{5, 3, 5}});
+    game.NextBalls[0] = {8, 0, 1};
+    game.NextBalls[1] = {8, 2, 2};
+    game.NextCount = 2;
+    game.Selected = true;
+    game.SelX = 5;
+    game.SelY = 3;
+    Press(2, 8);
+    const std::vector<TNextBall> landedElsewhere = {{8, 0, 1}, {7, 2, 2}};
+    const QString said = TurnOutcome(game.Turn().Events, game, {}, QPoint(2, 8), landedElsewhere);
+    EXPECT_TRUE(said.startsWith("Moved. Landed: red I1, green I3. Next: ")) << said.toStdString();
+    EXPECT_TRUE(QString::fromStdString(Said(QPoint(2, 8))).startsWith("Moved. Next: "));
+}
+
+TEST_F(GameWordsTest, SelectionsAndRefusalsAreToldWithoutNamingTheCellJustHeard) {
     struct Case {
         const char* name;
         bool selected;
@@ -130,7 +144,7 @@ TEST_F(GameWordsTest, SelectionsAndRefusalsAreToldUnlessTheCursorsCellSaysThem) 
     const auto L = MouseButton::Left;
     const Case cases[] = {
         {"select", false, L, {6, 6}, std::nullopt, "Blue ball selected, G7."},
-        {"select at the cursor", false, L, {6, 6}, QPoint(6, 6), ""},
+        {"select at the cursor", false, L, {6, 6}, QPoint(6, 6), "Selected."},
         {"reselect", true, L, {6, 6}, QPoint(0, 0), "Blue ball selected, G7."},
         {"drop", true, MouseButton::Right, {4, 4}, std::nullopt, "Selection dropped."},
         {"refuse", false, L, {4, 4}, QPoint(4, 4), "There are not sphere."},
@@ -164,8 +178,8 @@ TEST_F(GameWordsTest, ANewGameIsToldWithItsBallsAndTheNextThreeAndNeverAsAMove) 
         }
     }
     ASSERT_EQ(dealt.size(), 3u);
-    const QString said =
-        TurnOutcome(game.Turn().Events, game, {QStringLiteral("New game started.")}, std::nullopt);
+    const QString said = TurnOutcome(game.Turn().Events, game,
+                                     {QStringLiteral("New game started.")}, std::nullopt, {});
     EXPECT_TRUE(said.startsWith("New game started. Balls: ")) << said.toStdString();
     for (const TNextBall& ball : dealt) {
         EXPECT_TRUE(said.contains(ColorName(ball.Color) + " " + CellPlace(ball.X, ball.Y)));
@@ -202,8 +216,10 @@ TEST_F(GameWordsTest, ALoadAndASaveAreToldAtAGlance) {
     game.NextBalls[0] = {1, 6, 4};
     game.NextCount = 1;
     EXPECT_EQ(LoadedWords(game), "Game loaded. Score 500, lines 5, 2 balls. Next: yellow B7.");
+    // The folder by its name alone: a synthesiser reads a path out slash by slash.
     EXPECT_EQ(SavedWords(QDir::home().filePath("g1.tvo")), "Saved as g1.tvo in the home folder.");
-    EXPECT_EQ(SavedWords("/srv/games/g2.tvo"), "Saved as g2.tvo in /srv/games.");
+    EXPECT_EQ(SavedWords("/srv/my games/g2.tvo"), "Saved as g2.tvo in my games.");
+    EXPECT_EQ(SavedWords("/g3.tvo"), "Saved as g3.tvo in the root folder.");
 }
 
 TEST_F(GameWordsTest, PlacesAndSummaryNameCellsAsBoardGamesDo) {
@@ -213,8 +229,8 @@ TEST_F(GameWordsTest, PlacesAndSummaryNameCellsAsBoardGamesDo) {
     game.Board[3][4] = 1;
     game.NextBalls[0] = {0, 0, 3};
     game.NextCount = 1;
-    EXPECT_EQ(CellName(game, 3, 4), "red ball, D5");
-    EXPECT_EQ(CellName(game, 0, 0), "announced blue ball, A1");
+    EXPECT_EQ(CellName(game, 3, 4), "red, D5");
+    EXPECT_EQ(CellName(game, 0, 0), "announced blue, A1");
     EXPECT_EQ(GameSummary(game), "Score 0, lines 0. Next: blue A1.");
 }
 

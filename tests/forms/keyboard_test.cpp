@@ -189,6 +189,96 @@ TEST_F(KeyboardTest, CursorAppearsOnTheSelectionOrTheCentreAndStopsAtTheEdges) {
     EXPECT_EQ(form.StatusText(), "");  // shown, not pressed: no "already selected"
 }
 
+// The jump keys, from the cursor at a cell to where they land; a key that cannot move it stops at
+// the edge, as an arrow does.
+TEST_F(KeyboardTest, JumpKeysCarryTheCursorFarAndStopAtTheEdges) {
+    struct Case {
+        const char* what;
+        QPoint from;
+        std::vector<std::pair<int, Qt::KeyboardModifiers>> keys;
+        QPoint to;
+        int edges;  // how many times it stopped at an edge
+    };
+    const auto none = Qt::NoModifier;
+    const auto ctrl = Qt::ControlModifier;
+    const Case cases[] = {
+        {"Home", {4, 6}, {{Qt::Key_Home, none}}, {0, 6}, 0},
+        {"End", {4, 6}, {{Qt::Key_End, none}}, {8, 6}, 0},
+        {"End at the end", {8, 6}, {{Qt::Key_End, none}}, {8, 6}, 1},
+        {"Ctrl+Home", {4, 6}, {{Qt::Key_Home, ctrl}}, {0, 0}, 0},
+        {"Ctrl+End", {4, 6}, {{Qt::Key_End, ctrl}}, {8, 8}, 0},
+        // Balls at B5, G5 and E2 (announced at E8, which does not stop it).
+        {"Ctrl+Right to the next ball", {2, 4}, {{Qt::Key_Right, ctrl}}, {6, 4}, 0},
+        {"Ctrl+Left over empty cells", {4, 4}, {{Qt::Key_Left, ctrl}}, {1, 4}, 0},
+        {"Ctrl+Left with no ball on the way", {1, 4}, {{Qt::Key_Left, ctrl}}, {0, 4}, 0},
+        {"Ctrl+Down past an announced ball", {4, 4}, {{Qt::Key_Down, ctrl}}, {4, 8}, 0},
+        {"Ctrl+Up", {4, 6}, {{Qt::Key_Up, ctrl}}, {4, 1}, 0},
+        {"Ctrl+Up at the edge", {4, 0}, {{Qt::Key_Up, ctrl}}, {4, 0}, 1},
+        {"G, letter, digit",
+         {0, 0},
+         {{Qt::Key_G, none}, {Qt::Key_H, none}, {Qt::Key_3, none}},
+         {7, 2},
+         0},
+        {"G, digit, letter",
+         {0, 0},
+         {{Qt::Key_G, none}, {Qt::Key_9, none}, {Qt::Key_C, none}},
+         {2, 8},
+         0},
+        // Escape ends the go-to and nothing more; the letters after it are the board's keys.
+        {"G then Escape",
+         {3, 3},
+         {{Qt::Key_G, none}, {Qt::Key_Escape, none}, {Qt::Key_C, none}, {Qt::Key_5, none}},
+         {3, 3},
+         0},
+        {"a letter past the board's columns ends the go-to",
+         {3, 3},
+         {{Qt::Key_G, none}, {Qt::Key_J, none}, {Qt::Key_1, none}},
+         {3, 3},
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TfrmMain& form = Active();
+        Game& game = form.GameState();
+        game.Board[1][4] = 1;
+        game.Board[6][4] = 2;
+        game.Board[4][1] = 3;
+        game.NextBalls[0] = {4, 7, 4};
+        game.NextCount = 1;
+        BoardCursor& cursor = form.Cursor();
+        CursorTo(form, c.from.x(), c.from.y());
+        int edges = 0;
+        int moves = 0;
+        QObject::connect(&cursor, &BoardCursor::StoppedAtEdge, [&edges] { ++edges; });
+        QObject::connect(&cursor, &BoardCursor::Moved, [&moves] { ++moves; });
+        const QString status = form.StatusText();
+        for (const auto& [key, modifiers] : c.keys) {
+            Key(form, key, modifiers);
+        }
+        EXPECT_EQ(QPoint(cursor.CellX(), cursor.CellY()), c.to);
+        EXPECT_EQ(edges, c.edges);
+        EXPECT_EQ(moves, c.to == c.from ? 0 : 1) << "told once, where it lands";
+        EXPECT_FALSE(game.Selected) << "no key pressed on a cell";
+        EXPECT_EQ(form.StatusText(), status) << "no refusal";
+    }
+}
+
+// A hidden cursor shows where the jump takes it, with no key spent on showing it.
+TEST_F(KeyboardTest, AJumpShowsAHiddenCursorWhereItLands) {
+    TfrmMain& form = Active();
+    BoardCursor& cursor = form.Cursor();
+    ASSERT_FALSE(cursor.Shown());
+    Key(form, Qt::Key_G);
+    Key(form, Qt::Key_B);
+    Key(form, Qt::Key_7);
+    EXPECT_TRUE(cursor.Shown());
+    EXPECT_EQ(QPoint(cursor.CellX(), cursor.CellY()), QPoint(1, 6));
+    cursor.Hide();
+    Key(form, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_TRUE(cursor.Shown());
+    EXPECT_EQ(QPoint(cursor.CellX(), cursor.CellY()), QPoint(8, 8));
+}
+
 TEST_F(KeyboardTest, KeysDuringTheWalkAreHandledAfterTheTurnInOrder) {
     struct PostingWaiter : Waiter {
         std::function<void()> onFirstWait;

@@ -6,7 +6,8 @@ ALSA's null device) and an Orca of its own with a debug file, run apart from any
 user (orca_alone.py), then plays: a load straight after the About box, the summary and board keys,
 Up and Down, the row and column keys, a move that removes a line, a refusal, Ctrl+N with a ball
 selected, a select and a move, a save, a move that removes two lines at once, and a Game Over from
-a saved game one move from the end. Each step checks the words Orca spoke, read
+a saved game one move from the end, then ten saves and loads in a row, after each of which the
+window is active and the board has the focus. Each step checks the words Orca spoke, read
 from the "SPEECH OUTPUT:" lines of its debug file.
 
     orca_e2e.py GAME [--log FILE] [--lsan-suppressions FILE]
@@ -29,6 +30,10 @@ import atspi_e2e as common  # noqa: E402
 from atspi_e2e import COLS, ROWS, TIMEOUT, Failure, check, poll, tool  # noqa: E402
 from e2e import SKIP  # noqa: E402
 
+# The first words of a run, once.
+BOARD_KEYS = "B, R, C and S read the board; About lists the keys."
+# Saves and loads in a row, each followed by a check of the focus.
+ROUNDS = 10
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{'established'")
 
 
@@ -237,17 +242,21 @@ def run(args):
         line_file = os.path.join(home, "line.tvo")
         end_file = os.path.join(home, "end.tvo")
         two_lines_file = os.path.join(home, "two.tvo")
+        # Where the game's file dialogs open first.
+        os.makedirs(os.path.join(home, "Documents"))
         line_game(line_file)
         two_lines_game(two_lines_file)
         last_move_game(end_file)
         screen = session.start_game(args.game, args.lsan_suppressions)
         pyatspi = screen.at
 
-        orca.wait_for("the About dialog", "About Tarvo! dialog")
+        orca.wait_for("the About dialog", "About Tarvo! dialog", "Version ")
         tool("xdotool", "search", "--sync", "--name", "^Tarvo!$")
 
         keys("Return")
-        orca.wait_for("the board after About", "Board")
+        # The first words of the run say the board's own keys, once.
+        orca.wait_for("the board after About", "New game started. Balls: ", "Next: ",
+                      BOARD_KEYS)
         poll("the first deal", lambda: screen.cells())
 
         def file_chooser(path, what, *phrases):
@@ -262,6 +271,15 @@ def run(args):
             keys("Return")
             orca.wait_for(what, *phrases)
 
+        def back_on_the_board(windows, what):
+            poll(f"the window active after {what}",
+                 lambda: tool("xdotool", "getactivewindow").strip() in windows)
+            at = poll(f"the board focused after {what}", screen.focused_cell)
+            key = "Left" if at[0] > 0 else "Right"
+            keys(key)
+            poll(f"an arrow heard on the board after {what}",
+                 lambda: screen.focused_cell() not in (None, at))
+
         def load(path, what, *phrases):
             keys("ctrl+o")
             file_chooser(path, what, "Game loaded. ", *phrases)
@@ -271,9 +289,11 @@ def run(args):
         load(line_file, "a load straight after About",
              "Game loaded. Score 0, lines 0, 3 balls. Next: red I1, green I3, blue G1. empty, E5")
         cursor = [4, 4]
+        # On the cell just heard, the answers come alone.
         keys("s")
-        orca.wait_for("the summary key", "empty, E5. Score 0, lines 0. Next: red I1, green I3, "
-                                         "blue G1.")
+        said = orca.wait_for("the summary key", "Score 0, lines 0. Next: red I1, green I3, "
+                                                "blue G1.")
+        check("E5" not in said, f"the summary named the cell again: {said!r}")
         keys("b")
         orca.wait_for("the board key", "Purple: F4, A9, B9. Next: red I1, green I3, blue G1.")
 
@@ -289,8 +309,8 @@ def run(args):
             return place
 
         # Up and Down speak the one cell, as Left and Right do.
-        for key, place, heard in (("Up", "E4", "empty, E4."), ("Right", "F4", "purple ball, F4."),
-                                  ("Down", "F5", "empty, F5."), ("Up", "F4", "purple ball, F4.")):
+        for key, place, heard in (("Up", "E4", "empty, E4"), ("Right", "F4", "purple, F4"),
+                                  ("Down", "F5", "empty, F5"), ("Up", "F4", "purple, F4")):
             before = orca.heard
             keys(key)
             orca.wait_for(f"{key} to {place}", heard)
@@ -299,32 +319,39 @@ def run(args):
                   f"{key} read more than its cell: {said!r}")
         cursor[:] = [5, 3]
         keys("r")
-        orca.wait_for("the row key", "Row 4: purple F4.")
+        said = orca.wait_for("the row key", "Row 4: purple F4.")
         keys("c")
-        orca.wait_for("the column key", "Column F: purple F4.")
+        said += orca.wait_for("the column key", "Column F: purple F4.")
+        check("purple, F4" not in said, f"the row and column keys named the cell: {said!r}")
 
-        # A move that removes one line: the ball, where the announced balls landed, the line
-        # with its colour, length, cells and points, the score, then the next three.
+        # A select on the cell just heard: only that it is selected.
         keys("space")
-        orca.wait_for("a select", "selected purple ball, F4")
+        said = orca.wait_for("a select", "Selected.")
+        check("F4" not in said, f"the select named the cell again: {said!r}")
+        # A move that removes one line: the line with its colour, length, cells and points, the
+        # score, then the next three; the balls landed where they were announced.
         cursor_to(2, 8)
         keys("Return")
-        said = orca.wait_for("a line removed", "Purple ball to C9. Landed: red I1, green I3, "
-                             "blue G1. Purple line of 3 removed, A9 to C9, 100 points, score 100. "
-                             "Next: ")
+        said = orca.wait_for("a line removed", "Moved. Purple line of 3 removed, A9 to C9, 100 "
+                             "points, score 100. Next: ")
+        # The cursor's arrival on C9 may be heard late, before the key's echo.
+        told = said.split("return", 1)[-1]
+        check("Landed" not in told and "C9." not in told,
+              f"the landing or the cell was told again: {said!r}")
 
         # A refusal, where the cursor is. The deal may have announced a ball on the cell the
         # line left, which is refused in words of its own.
         announced = re.search(r"score 100\. Next: ([^.]*)\.", said)
         check(announced is not None, f"no next balls after the line: {said!r}")
         keys("space")
-        orca.wait_for("a refusal", "C9. This sphere not yet apear." if "C9" in announced.group(1)
-                      else "C9. There are not sphere.")
+        said = orca.wait_for("a refusal", "This sphere not yet apear." if "C9" in announced.group(1)
+                             else "There are not sphere.")
+        check("C9" not in said, f"the refusal named the cell again: {said!r}")
 
         # A new game with a ball selected is told first, and not as a move.
         cursor_to(8, 0)
         keys("space")
-        orca.wait_for("a select", "selected red ball, I1")
+        orca.wait_for("a select", "Selected.")
         before = orca.heard
         keys("ctrl+n")
         orca.wait_for("Ctrl+N", "New game started. Balls: ", "Next: ", "I1")
@@ -337,28 +364,30 @@ def run(args):
         ax, ay = next((x, y) for x in range(COLS) for y in range(ROWS)
                       if common.is_ball(start[x][y]))
         colour = start[ax][ay].split()[0]
-        place = cursor_to(ax, ay)
+        cursor_to(ax, ay)
         keys("space")
-        orca.wait_for("a select", f"selected {colour} ball, {place}")
+        orca.wait_for("a select", "Selected.")
         tx, ty = next((x, y) for x in range(COLS) for y in range(ROWS)
                       if start[x][y] == "empty" and (x, y) != (ax, ay)
                       and abs(x - ax) + abs(y - ay) > 1)
         cursor_to(tx, ty)
         keys("Return")
-        orca.wait_for("a move", "Moved. Landed: ", "Next: ")
+        said = orca.wait_for("a move", "Moved. ", "Next: ")
+        check("Landed" not in said, f"the landing was told again: {said!r}")
 
-        # A save says where it went, to the screen reader only.
+        # A save says where it went, by the folder's name, to the screen reader only.
         status = screen.status()
         keys("ctrl+s")
-        file_chooser("g1.tvo", "a save", "Saved as g1.tvo in the home folder.")
-        check(os.path.exists(os.path.join(home, "g1.tvo")), "the game was not saved at home")
+        file_chooser("Documents/g1.tvo", "a save", "Saved as g1.tvo in Documents.")
+        check(os.path.exists(os.path.join(home, "Documents", "g1.tvo")),
+              "the game was not saved in Documents")
         check(screen.status() == status, f"the status line became {screen.status()!r}")
 
         # Two lines at once, from another saved game: each told with its own length.
         load(two_lines_file, "a load of two lines in waiting")
         cursor_to(5, 3)
         keys("space")
-        orca.wait_for("a select", "selected purple ball, F4")
+        orca.wait_for("a select", "Selected.")
         cursor_to(2, 8)
         keys("Return")
         orca.wait_for("two lines removed", "Purple line of 3 removed, A9 to C9, 100 points. "
@@ -368,12 +397,26 @@ def run(args):
         load(end_file, "a load of the last move")
         cursor_to(3, 2)
         keys("space")
-        orca.wait_for("a select", "selected")
+        orca.wait_for("a select", "Selected.")
         cursor_to(0, 0)
         keys("Return")
-        orca.wait_for("the Game Over box", "Game Over", "Final score 1200, lines 12.")
+        orca.wait_for("the Game Over box", "Game Over",
+                      "Final score 1200, lines 12; Enter starts a new game.")
         keys("Return")
         orca.wait_for("after Game Over", "New game started. Balls: ", "Next: ")
+
+        # Saves and loads one after another: after each the window is active again, whatever
+        # the window manager took, the board has the focus and the keys move on it.
+        windows = tool("xdotool", "search", "--sync", "--name", "^Tarvo!$").split()
+        for i in range(1, ROUNDS + 1):
+            path = os.path.join(home, "Documents", f"r{i}.tvo")
+            keys("ctrl+s")
+            file_chooser(path, f"save {i} in a row", f"Saved as r{i}.tvo in Documents.")
+            back_on_the_board(windows, f"save {i}")
+            load(path, f"load {i} in a row")
+            back_on_the_board(windows, f"load {i}")
+        print(f"{ROUNDS} saves and {ROUNDS} loads in a row: each time the window active and the "
+              "board focused")
 
         session.quit_game()
         print("Orca spoke every step")

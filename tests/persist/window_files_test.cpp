@@ -30,8 +30,9 @@ struct ScriptedChooser : FileChooser {
     std::vector<Ask> saves;
     QString answer;  // empty: the player cancels
 
-    QString ChooseOpenFile(QWidget*, const QString& fileName, const QString& suffix) override {
-        opens.push_back({fileName, suffix, {}});
+    QString ChooseOpenFile(QWidget*, const QString& fileName, const QString& suffix,
+                           const QString& startDir) override {
+        opens.push_back({fileName, suffix, startDir});
         return answer;
     }
     QString ChooseSaveFile(QWidget*, const QString& fileName, const QString& suffix,
@@ -107,25 +108,43 @@ TEST_F(WindowFilesTest, SaveThenLoadRestoresThePictureAndDropsTheSelection) {
     EXPECT_TRUE(boxes.empty());
 }
 
-TEST_F(WindowFilesTest, SaveDialogStartsInDocumentsThenWhereTheLastSaveWent) {
+// Load opens where Save saves: the game just saved is where Load looks.
+TEST_F(WindowFilesTest, GameDialogsStartInDocumentsThenWhereTheLastSaveOrLoadWent) {
     QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!QDir(documents).exists()) {
         documents = QDir::homePath();
     }
     ASSERT_TRUE(QDir(dir.path()).mkdir("games"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("other"));
+    chooser.answer.clear();
+    form->mnLoadClick();
     chooser.answer = dir.filePath("games/first.tvo");
     form->mnSaveClick();
+    form->mnLoadClick();
     chooser.answer = dir.filePath("missing/second.tvo");
     form->mnSaveClick();
     EXPECT_EQ(Status(), "Save impossible!");
+    form->mnLoadClick();
+    EXPECT_EQ(Status(), "Load impossible!");
+    ASSERT_TRUE(QFile::copy(dir.filePath("games/first.tvo"), dir.filePath("other/third.tvo")));
+    chooser.answer = dir.filePath("other/third.tvo");
+    form->mnLoadClick();
     chooser.answer.clear();
     form->mnSaveClick();
 
-    ASSERT_EQ(chooser.saves.size(), 3u);
-    EXPECT_EQ(chooser.saves[0].startDir, documents);
-    EXPECT_EQ(chooser.saves[1].startDir, dir.filePath("games"));
-    // A save that failed does not move the dialog.
-    EXPECT_EQ(chooser.saves[2].startDir, dir.filePath("games"));
+    const auto from = [](const std::vector<ScriptedChooser::Ask>& asks) {
+        std::vector<QString> dirs;
+        for (const auto& ask : asks) {
+            dirs.push_back(ask.startDir);
+        }
+        return dirs;
+    };
+    // Neither a failed save nor a failed load moves the dialogs.
+    EXPECT_EQ(from(chooser.opens),
+              (std::vector<QString>{documents, dir.filePath("games"), dir.filePath("games"),
+                                    dir.filePath("games")}));
+    EXPECT_EQ(from(chooser.saves),
+              (std::vector<QString>{documents, dir.filePath("games"), dir.filePath("other")}));
     EXPECT_TRUE(QFile::exists(dir.filePath("games/first.tvo")));
 }
 
