@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 
+#include <QtGlobal>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -9,7 +10,33 @@ namespace tarvo {
 
 namespace {
 
-constexpr std::string_view Usage = "Usage: tarvo [--help | --version] [Qt options]\n";
+constexpr const char* Usage =
+    QT_TRANSLATE_NOOP("tarvo::CommandLine", "Usage: tarvo [--help | --version] [Qt options]");
+constexpr const char* Help =
+    QT_TRANSLATE_NOOP("tarvo::CommandLine",
+                      "A puzzle game: line up balls of one colour on a nine by nine board.\n"
+                      "The game itself takes no options.\n\n"
+                      "  --help     show this help and exit\n"
+                      "  --version  show the version and exit\n\n"
+                      "Qt's standard options, such as -platform NAME, -display HOST:SCREEN and\n"
+                      "-style NAME, are passed on to Qt.\n");
+constexpr const char* NeedsValue =
+    QT_TRANSLATE_NOOP("tarvo::CommandLine", "tarvo: option '%1' needs a value");
+constexpr const char* Unknown =
+    QT_TRANSLATE_NOOP("tarvo::CommandLine", "tarvo: unknown argument '%1'");
+
+std::string Say(const CommandLineWords& words, const char* source) {
+    return words ? words(source) : std::string(source);
+}
+
+// A text with its %1 filled in.
+std::string Say(const CommandLineWords& words, const char* source, std::string_view arg) {
+    std::string text = Say(words, source);
+    if (const std::size_t at = text.find("%1"); at != std::string::npos) {
+        text.replace(at, 2, arg);
+    }
+    return text;
+}
 
 // The options every Qt program on Linux reads, each with how it takes its value: those of
 // QCoreApplication, QGuiApplication and QApplication, and the X11 platform's own (-display, -name,
@@ -69,8 +96,8 @@ const QtOption* FindQtOption(std::string_view arg, bool& valueAttached) {
 }  // namespace
 
 std::optional<int> AnswerCommandLine(std::span<const std::string_view> args,
-                                     const ProgramInfo& info, std::ostream& out,
-                                     std::ostream& err) {
+                                     const ProgramInfo& info, std::ostream& out, std::ostream& err,
+                                     const CommandLineWords& words) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         if (arg == "--version") {
@@ -78,12 +105,7 @@ std::optional<int> AnswerCommandLine(std::span<const std::string_view> args,
             return 0;
         }
         if (arg == "--help") {
-            out << Usage << "A puzzle game: line up balls of one colour on a nine by nine board.\n"
-                << "The game itself takes no options.\n\n"
-                << "  --help     show this help and exit\n"
-                << "  --version  show the version and exit\n\n"
-                << "Qt's standard options, such as -platform NAME, -display HOST:SCREEN and\n"
-                << "-style NAME, are passed on to Qt.\n";
+            out << Say(words, Usage) << '\n' << Say(words, Help);
             return 0;
         }
         bool valueAttached = false;
@@ -91,14 +113,14 @@ std::optional<int> AnswerCommandLine(std::span<const std::string_view> args,
             const bool valueFollows = !valueAttached && option->value != QtValue::None;
             if (valueFollows) {
                 if (i + 1 == args.size()) {
-                    err << "tarvo: option '" << arg << "' needs a value\n" << Usage;
+                    err << Say(words, NeedsValue, arg) << '\n' << Say(words, Usage) << '\n';
                     return 2;
                 }
                 ++i;
             }
             continue;
         }
-        err << "tarvo: unknown argument '" << arg << "'\n" << Usage;
+        err << Say(words, Unknown, arg) << '\n' << Say(words, Usage) << '\n';
         return 2;
     }
     return std::nullopt;

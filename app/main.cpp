@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QSocketNotifier>
 #include <csignal>
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include "app/assets.h"
 #include "app/commandline.h"
 #include "app/environment.h"
+#include "app/translations.h"
 #include "app/windowsystem.h"
 #include "forms/errorbox.h"
 #include "forms/main.h"
@@ -63,10 +65,21 @@ void EndOnTerminationSignals(QObject* parent) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Loaded before anything is said, so that --help speaks the player's language too. The
+    // application does not exist yet to say where the program is; the kernel does.
+    const tarvo::Translations translations = tarvo::LoadDesktopTranslations(
+        QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).path());
     // Answered before any window exists: they need no display.
     const std::vector<std::string_view> args(argv + 1, argv + argc);
-    if (const auto status = tarvo::AnswerCommandLine(
-            args, {tarvo::Version::ProductName, tarvo::Version::Text}, std::cout, std::cerr)) {
+    const auto translate = [&translations](const char* source) {
+        return tarvo::TranslateEarly(translations, "tarvo::CommandLine", source);
+    };
+    for (const std::string& problem : translations.problems) {
+        std::cerr << problem << '\n';
+    }
+    if (const auto status =
+            tarvo::AnswerCommandLine(args, {tarvo::Version::ProductName, tarvo::Version::Text},
+                                     std::cout, std::cerr, translate)) {
         return tarvo::FinishAnswer(stdout, *status, std::cerr);
     }
     // Qt aborts on a window system it cannot start on; one line says why instead.
@@ -83,6 +96,8 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     tarvo::LetGoOfWindowSystemCheck();
+    // Before any window: a right-to-left language mirrors the layout from the first one.
+    tarvo::InstallTranslations(translations);
     QApplication::setApplicationName(QStringLiteral("tarvo"));
     // The title is the caption of every window and message box.
     QApplication::setApplicationDisplayName(QString::fromUtf8(tarvo::Version::ProductName));

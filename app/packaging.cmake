@@ -91,7 +91,7 @@ string(FIND "${readme}" "\n## " intro_end)
 string(SUBSTRING "${readme}" 0 ${intro_end} player_readme)
 string(APPEND player_readme "\nStart it from the desktop's game menu (\"Tarvo!\") or as /usr/games/tarvo; "
     "`man tarvo` has the keys and options in short.\n")
-foreach(section "How to play" "Keyboard" "Sound" "Saved games" "Where files go")
+foreach(section "How to play" "Keyboard" "Sound" "Saved games" "Languages" "Where files go")
     string(FIND "${readme}" "\n## ${section}\n" start)
     if(start EQUAL -1)
         message(FATAL_ERROR "README.md has no section \"${section}\" for the player's README")
@@ -137,8 +137,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # it); what is loaded at run time is named here: a General MIDI soundfont for the music.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "timgm6mb-soundfont | fluid-soundfont-gm")
-# Without it a Wayland session runs the game through XWayland, or not at all.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# Without it a Wayland session runs the game through XWayland, or not at all; without Qt's own
+# translations a translated game shows Qt's standard buttons in English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # What Debian's own tools do to a game before packing it: the game goes to /usr/games and the
 # compiler's version stamps leave the binary.

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "app/assets.h"
+#include "app/translations.h"
 #include "forms/about.h"
 #include "forms/main.h"
 #include "forms/version.h"
@@ -28,7 +29,10 @@ protected:
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The game's translations, from beside the game in the build tree, as the game loads them.
+    const tarvo::Translations translations = tarvo::LoadDesktopTranslations(TARVO_GAME_DIR);
     QApplication app(argc, argv);
+    tarvo::InstallTranslations(translations);
     QApplication::setApplicationName(QStringLiteral("tarvo"));
     QApplication::setApplicationDisplayName(QString::fromUtf8(tarvo::Version::ProductName));
     const tarvo::AssetFolder assets = tarvo::FindAssetFolder(tarvo::AssetFolderCandidates());

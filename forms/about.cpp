@@ -23,7 +23,7 @@ TfrmAbout::TfrmAbout(const QString& picturePath, QWidget* parent)
     : PictureDialog(picturePath, parent) {
     setFont(SansSerif(10));
 
-    SpeedButton1->setText(QStringLiteral("Ok"));
+    SpeedButton1->setText(tr("Ok"));
     SpeedButton1->setFont(SansSerif(11));
     // Yellow is meant for the picture's dark ground; on the plain face that a missing picture
     // leaves, the face's own ink reads.

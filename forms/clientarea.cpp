@@ -6,6 +6,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOption>
 #include <QToolTip>
 
 #include "engine/game.h"
@@ -23,8 +25,37 @@ namespace {
 constexpr QRgb StatusGround = qRgb(28, 34, 46);
 constexpr QRgb StatusInk = qRgb(240, 196, 92);
 
+// The status bar, with room for a message longer than the window is wide, as a translation's may
+// be.
+class MessageBar : public QStatusBar {
+public:
+    using QStatusBar::QStatusBar;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        const QString message = currentMessage();
+        const MessageFit fit = FitMessage(font(), StatusMessageRoom(), message);
+        if (fit.pixelSize == font().pixelSize() && !fit.wrapped) {
+            QStatusBar::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        QStyleOption option;
+        option.initFrom(this);
+        style()->drawPrimitive(QStyle::PE_PanelStatusBar, &option, &painter, this);
+        painter.setPen(palette().windowText().color());
+        QFont smaller = font();
+        smaller.setPixelSize(fit.pixelSize);
+        painter.setFont(smaller);
+        painter.drawText(StatusMessageRoom(),
+                         Qt::AlignLeading | Qt::AlignVCenter |
+                             (fit.wrapped ? Qt::TextWordWrap : Qt::TextSingleLine),
+                         fit.text);
+    }
+};
+
 QStatusBar* MakeStatusBar(QWidget* client) {
-    auto* bar = new QStatusBar(client);
+    auto* bar = new MessageBar(client);
     bar->setSizeGripEnabled(false);
     bar->setAutoFillBackground(true);
     QPalette palette = bar->palette();
@@ -94,6 +125,31 @@ QRegion Scaled(const QRegion& logical, int scale) {
 }
 
 }  // namespace
+
+QRect StatusMessageRoom() {
+    // Qt's own margins around a status bar's message.
+    return QRect(0, 0, ClientWidth, StatusBarHeight).adjusted(6, 0, -12, 0);
+}
+
+MessageFit FitMessage(const QFont& font, QRect room, const QString& message) {
+    constexpr int SmallestPixelSize = 10;
+    QFont face = font;
+    if (message.isEmpty() || QFontMetrics(face).horizontalAdvance(message) <= room.width()) {
+        return {face.pixelSize(), false, message};
+    }
+    for (int size = face.pixelSize() - 1; size >= SmallestPixelSize; --size) {
+        face.setPixelSize(size);
+        if (QFontMetrics(face).horizontalAdvance(message) <= room.width()) {
+            return {size, false, message};
+        }
+    }
+    const QFontMetrics metrics(face);
+    const QRect wrapped = metrics.boundingRect(room, Qt::AlignLeading | Qt::TextWordWrap, message);
+    if (wrapped.height() <= room.height() && wrapped.width() <= room.width()) {
+        return {SmallestPixelSize, true, message};
+    }
+    return {SmallestPixelSize, false, metrics.elidedText(message, Qt::ElideRight, room.width())};
+}
 
 QString CounterToolTip(QPoint point) {
     for (const CounterLabel& counter : CounterLabels()) {

@@ -3,7 +3,10 @@
 // in tooltips, and hands the presses on it over. The status bar lies along its foot.
 #pragma once
 
+#include <QFont>
 #include <QPoint>
+#include <QRect>
+#include <QString>
 #include <QWidget>
 #include <functional>
 
@@ -17,6 +20,19 @@ class Renderer;
 
 // What a counter under a point of the client area counts, or nothing away from them.
 QString CounterToolTip(QPoint point);
+
+// Where the status bar writes its message, in the status bar's own coordinates.
+QRect StatusMessageRoom();
+
+// How a status message is drawn in room with font: one that fits as it is; a longer one, as a
+// translation's may be, in a smaller face, then on two lines, and only when nothing else fits
+// cut short with an ellipsis, so that it is read whole wherever it can be.
+struct MessageFit {
+    int pixelSize;
+    bool wrapped;
+    QString text;  // the message, or its start and an ellipsis
+};
+MessageFit FitMessage(const QFont& font, QRect room, const QString& message);
 
 class ClientArea : public QWidget {
 public:

@@ -2,6 +2,7 @@
 // where each one is, its name, and what it counts.
 #pragma once
 
+#include <QCoreApplication>
 #include <QRect>
 #include <QString>
 #include <array>
@@ -16,11 +17,16 @@ struct CounterLabel {
     QString description;
 };
 
-// The score first, then the runs removed, as they stand on the window.
+// The score first, then the runs removed, as they stand on the window; in the loaded language.
 inline std::array<CounterLabel, 2> CounterLabels() {
-    return {{{ScoreArea(), QStringLiteral("Score"), QStringLiteral("Points won in this game")},
-             {RunsArea(), QStringLiteral("Lines"),
-              QStringLiteral("Lines of three or more balls removed in this game")}}};
+    const auto say = [](const char* text) {
+        return QCoreApplication::translate("tarvo::Counters", text);
+    };
+    return {{{ScoreArea(), say(QT_TRANSLATE_NOOP("tarvo::Counters", "Score")),
+              say(QT_TRANSLATE_NOOP("tarvo::Counters", "Points won in this game"))},
+             {RunsArea(), say(QT_TRANSLATE_NOOP("tarvo::Counters", "Lines")),
+              say(QT_TRANSLATE_NOOP("tarvo::Counters",
+                                    "Lines of three or more balls removed in this game"))}}};
 }
 
 }  // namespace tarvo

@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 
+#include "forms/messages.h"
 #include "forms/version.h"
 
 namespace tarvo {
@@ -23,7 +24,7 @@ QString ErrorBoxText(const QString& message) {
 }
 
 void ShowErrorBox(QWidget* parent, const QString& message) {
-    const QString text = ErrorBoxText(message);
+    const QString text = ErrorBoxText(ShownError(message));
     if (Handler()) {
         Handler()(parent, text);
         return;

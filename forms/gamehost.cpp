@@ -4,6 +4,7 @@
 #include <QThread>
 
 #include "forms/announcer.h"
+#include "forms/messages.h"
 
 namespace tarvo {
 
@@ -27,7 +28,8 @@ void GameHost::ShowStatus(const std::string& text) {
     if (observer_ != nullptr) {
         observer_->ShowStatus(text);
     }
-    const QString message = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    // The record keeps the game's own English; the player reads it in the loaded language.
+    const QString message = ShownMessage(text);
     window_.ShowMessage(message);
     if (announcer_ != nullptr) {
         announcer_->MessageShown(message);

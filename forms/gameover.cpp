@@ -28,7 +28,7 @@ TfrmGameOver::TfrmGameOver(const QString& picturePath, QWidget* parent, std::opt
     big.setStyleHint(QFont::SansSerif);
     big.setBold(true);
     big.setPixelSize(s(47));
-    SpeedButton1->setText(QStringLiteral("Game Over"));
+    SpeedButton1->setText(tr("Game Over"));
     SpeedButton1->setFont(big);
     QPalette caption = SpeedButton1->palette();
     caption.setColor(QPalette::ButtonText, Qt::red);

@@ -21,6 +21,7 @@
 #include "forms/gameover.h"
 #include "forms/gamewords.h"
 #include "forms/menubarkeys.h"
+#include "forms/messages.h"
 #include "forms/version.h"
 #include "forms/windowicon.h"
 #include "persist/records.h"
@@ -87,36 +88,29 @@ TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::CreateMenu() {
     // The '&' marks each caption's mnemonic; Qt shows it underlined and reads the caption
-    // without it.
-    menu_.mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
-    menu_.mnNewGame =
-        menu_.mnuFile->addAction(QStringLiteral("&New game"), this, &TfrmMain::mnNewGameClick);
-    menu_.mnSave =
-        menu_.mnuFile->addAction(QStringLiteral("&Save game"), this, &TfrmMain::mnSaveClick);
-    menu_.mnLoad =
-        menu_.mnuFile->addAction(QStringLiteral("&Load game"), this, &TfrmMain::mnLoadClick);
-    menu_.mnExit = menu_.mnuFile->addAction(QStringLiteral("E&xit"), this, &TfrmMain::mnExitClick);
+    // without it. A translation picks a letter of its own caption.
+    menu_.mnuFile = menuBar()->addMenu(tr("&File"));
+    menu_.mnNewGame = menu_.mnuFile->addAction(tr("&New game"), this, &TfrmMain::mnNewGameClick);
+    menu_.mnSave = menu_.mnuFile->addAction(tr("&Save game"), this, &TfrmMain::mnSaveClick);
+    menu_.mnLoad = menu_.mnuFile->addAction(tr("&Load game"), this, &TfrmMain::mnLoadClick);
+    menu_.mnExit = menu_.mnuFile->addAction(tr("E&xit"), this, &TfrmMain::mnExitClick);
     menu_.mnNewGame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     menu_.mnSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     menu_.mnLoad->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     menu_.mnExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    menu_.mnuOption = menuBar()->addMenu(QStringLiteral("&Options"));
-    menu_.mnRecord =
-        menu_.mnuOption->addAction(QStringLiteral("&Recordes"), this, &TfrmMain::mnRecordClick);
-    menu_.mnMusic =
-        menu_.mnuOption->addAction(QStringLiteral("&Music..."), this, &TfrmMain::mnMusicClick);
-    menu_.mnMusicOn =
-        menu_.mnuOption->addAction(QStringLiteral("Music &on"), this, &TfrmMain::mnMusicOnClick);
+    menu_.mnuOption = menuBar()->addMenu(tr("&Options"));
+    menu_.mnRecord = menu_.mnuOption->addAction(tr("&Recordes"), this, &TfrmMain::mnRecordClick);
+    menu_.mnMusic = menu_.mnuOption->addAction(tr("&Music..."), this, &TfrmMain::mnMusicClick);
+    menu_.mnMusicOn = menu_.mnuOption->addAction(tr("Music &on"), this, &TfrmMain::mnMusicOnClick);
     menu_.mnMusicOn->setCheckable(true);
     menu_.mnMusicOn->setChecked(true);
-    menu_.mnSoundOn =
-        menu_.mnuOption->addAction(QStringLiteral("&Sound on"), this, &TfrmMain::mnSoundOnClick);
+    menu_.mnSoundOn = menu_.mnuOption->addAction(tr("&Sound on"), this, &TfrmMain::mnSoundOnClick);
     menu_.mnSoundOn->setCheckable(true);
     menu_.mnSoundOn->setChecked(true);
 
     // A command on the menu bar itself, with no submenu.
-    menu_.mnAbout = menuBar()->addAction(QStringLiteral("&About"), this, &TfrmMain::mnAboutClick);
+    menu_.mnAbout = menuBar()->addAction(tr("&About"), this, &TfrmMain::mnAboutClick);
 
     // F10 opens the first menu, as on other desktops.
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
@@ -158,10 +152,10 @@ bool TfrmMain::FormActivate() {
         host_.Tell();
         return true;
     } catch (const SheetError& e) {
-        QString text = e.Text();
+        QString text = ShownSheetError(e);
         if (!searchedFolders_.isEmpty()) {
-            text += QStringLiteral("\nThe pictures are looked for in: ") +
-                    searchedFolders_.join(QStringLiteral(", "));
+            text += QLatin1Char('\n') + tr("The pictures are looked for in: %1")
+                                            .arg(searchedFolders_.join(QStringLiteral(", ")));
         }
         ShowErrorBox(this, text);
     } catch (const std::exception& e) {

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <utility>
 
+#include "forms/messages.h"
 #include "render/densepng.h"
 #include "render/frame.h"
 
@@ -138,7 +139,9 @@ PictureDialog::PictureDialog(const QString& picturePath, QWidget* parent)
 }
 
 void PictureDialog::ShowPicture(const QString& path, qreal ratio) {
-    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The picture keeps its layout right to left too: it shows its own left part, as it does
+    // left to right.
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop | Qt::AlignAbsolute);
     const int scale = ScaleFor(ratio);
     if (scale > 1 && ratio == scale) {
         // The 1x picture is required and gives the size.
@@ -166,7 +169,7 @@ void PictureDialog::ShowPicture(const QString& path, qreal ratio) {
 }
 
 void PictureDialog::ShowError(const SheetError& error) {
-    Image1->setText(error.Text());
+    Image1->setText(ShownSheetError(error));
     Image1->setWordWrap(true);
     Image1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Image1->setMargin(8);

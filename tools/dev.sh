@@ -31,7 +31,8 @@ installed() {
 # Building the game and playing it; with no display it plays on a private X server.
 packages=(
     build-essential cmake pkg-config
-    qt6-base-dev libsdl2-mixer-dev libfluidsynth-dev libasound2-dev libpulse-dev libpng-dev
+    qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
+    libsdl2-mixer-dev libfluidsynth-dev libasound2-dev libpulse-dev libpng-dev
     libx11-dev libxcb1-dev timgm6mb-soundfont fonts-dejavu-core
 )
 if [ "$mode" = run ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

@@ -70,6 +70,16 @@ comment=$(sed -n 's/^Comment=//p' "$entry")
     echo "the entry's Comment ($comment) is not the metadata's summary ($summary)" >&2
     failed=1
 }
+# Each language the game speaks: its translation, and the entry and the metadata saying the same
+# in it.
+for language in de es fr pt_BR ru ar; do
+    need "share/tarvo/translations/tarvo_$language.qm"
+    translated=$(sed -n "s:.*<summary xml\:lang=\"$language\">\(.*\)</summary>.*:\1:p" "$metainfo")
+    [ -n "$translated" ] && grep -qxF "Comment[$language]=$translated" "$entry" || {
+        echo "the entry's Comment[$language] is not the metadata's summary ($translated)" >&2
+        failed=1
+    }
+done
 for control in keyboard pointing; do
     grep -q "<control>$control</control>" "$metainfo" || {
         echo "the metadata does not declare $control control" >&2

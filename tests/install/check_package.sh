@@ -33,7 +33,10 @@ for needed in 'libqt6widgets6' 'libsdl2-mixer-2.0-0' 'timgm6mb-soundfont | fluid
     esac
 done
 recommends=$(dpkg-deb -f "$deb" Recommends)
-[ "$recommends" = qt6-wayland ] || { echo "Recommends: $recommends, not qt6-wayland" >&2; failed=1; }
+[ "$recommends" = "qt6-wayland, qt6-translations-l10n" ] || {
+    echo "Recommends: $recommends, not qt6-wayland, qt6-translations-l10n" >&2
+    failed=1
+}
 ar t "$deb" | grep -qx 'data.tar.xz' || { echo "the package is not xz-compressed" >&2; failed=1; }
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
@@ -43,7 +46,8 @@ for f in ./usr/games/tarvo ./usr/share/tarvo/back.bmp ./usr/share/tarvo/Dravvel_
     "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml" \
     "./usr/share/icons/hicolor/256x256/apps/$id.png" "./usr/share/icons/hicolor/48x48/apps/$id.png" \
     ./usr/share/doc/tarvo/copyright ./usr/share/doc/tarvo/README.md.gz \
-    ./usr/share/doc/tarvo/changelog.gz ./usr/share/man/man6/tarvo.6.gz; do
+    ./usr/share/doc/tarvo/changelog.gz ./usr/share/man/man6/tarvo.6.gz \
+    ./usr/share/tarvo/translations/tarvo_de.qm ./usr/share/tarvo/translations/tarvo_ar.qm; do
     echo "$contents" | grep -qxF "$f" || {
         echo "the package does not hold $f" >&2
         failed=1
