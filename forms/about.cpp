@@ -33,18 +33,20 @@ TfrmAbout::TfrmAbout(const QString& picturePath, QWidget* parent)
         SpeedButton1->setPalette(caption);
     }
 
-    setAccessibleName(QStringLiteral("About Tarvo!"));
+    setAccessibleName(tr("About Tarvo!"));
     // What the picture shows a sighted player, and the keys, which the board's first words
     // point to.
-    setAccessibleDescription(
-        QStringLiteral("Version %1, by the Tarvo! developers. Keys: arrows; Home, End, with Ctrl "
-                       "the corners; Ctrl+arrow, next ball; G, letter, digit, a cell; Space "
-                       "presses; B, R, C, S read. Enter closes.")
-            .arg(QString::fromLatin1(Version::Text)));
-    Image1->setAccessibleName(QStringLiteral("Tarvo! title picture"));
+    //: %1 the version. The keys by the names this language's keyboard prints on them; G, B,
+    //: R, C and S are letter keys and stay as they are.
+    setAccessibleDescription(tr("Version %1, by the Tarvo! developers. Keys: arrows; Home, End, "
+                                "with Ctrl the corners; Ctrl+arrow, next ball; G, letter, digit, "
+                                "a cell; Space presses; B, R, C, S read. Enter closes.")
+                                 .arg(QString::fromLatin1(Version::Text)));
+    Image1->setAccessibleName(tr("Tarvo! title picture"));
+    //: What the picture shows; its words are drawn in English.
     Image1->setAccessibleDescription(
-        QStringLiteral("Balls of many colours under the title, and the words: Line up three or "
-                       "more of one colour."));
+        tr("Balls of many colours under the title, and the words: "
+           "Line up three or more of one colour."));
 
     Arrange(QSize(345, 215), QRect(0, 0, 345, 217), QRect(136, 182, 92, 20));
     FitCaption();

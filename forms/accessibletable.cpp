@@ -1,5 +1,7 @@
 #include "forms/accessibletable.h"
 
+#include <QCoreApplication>
+#include <QKeySequence>
 #include <utility>
 
 #include "forms/boardcursor.h"
@@ -50,7 +52,10 @@ public:
     // A braille display's routing key or an automation client presses the cell as Space would.
     QStringList actionNames() const override { return {pressAction()}; }
     QStringList keyBindingsForAction(const QString& name) const override {
-        return name == pressAction() ? QStringList{QStringLiteral("Space")} : QStringList{};
+        // In the keyboard's words of the player's language, as Qt's own translation has them.
+        return name == pressAction()
+                   ? QStringList{QKeySequence(Qt::Key_Space).toString(QKeySequence::NativeText)}
+                   : QStringList{};
     }
     void doAction(const QString& name) override {
         if (name == pressAction()) {
@@ -274,13 +279,15 @@ QString BoardTable::text(QAccessible::Text t) const {
     switch (t) {
         case QAccessible::Name:
             if (const QString* told = ToldAt(Board)) {
-                return QStringLiteral("Board. ") + *told;
+                //: The board's name with words told on it, %1.
+                return QCoreApplication::translate("tarvo::BoardTable", "Board. %1").arg(*told);
             }
-            return QStringLiteral("Board");
+            return QCoreApplication::translate("tarvo::BoardTable", "Board");
         case QAccessible::Description:
-            return QStringLiteral(
-                "9 by 9 cells. B tells the board, S the score and the next "
-                "balls, R the row, C the column.");
+            //: The letters are the keys themselves.
+            return QCoreApplication::translate("tarvo::BoardTable",
+                                               "9 by 9 cells. B tells the board, S the score and "
+                                               "the next balls, R the row, C the column.");
         default:
             return QAccessibleWidget::text(t);
     }

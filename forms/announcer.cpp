@@ -36,7 +36,10 @@ Announcer::Announcer(const Game& game, BoardCursor& cursor, BoardTable& table, Q
         FocusCursorCell();
     });
     // Asked on the cell just heard, the answer alone is new.
-    connect(&cursor, &BoardCursor::StoppedAtEdge, this, [this] { Say(QStringLiteral("Edge")); });
+    connect(&cursor, &BoardCursor::StoppedAtEdge, this, [this] {
+        //: The cursor met the board's edge and did not move.
+        Say(tr("Edge"));
+    });
     connect(&cursor, &BoardCursor::SummaryAsked, this, [this] { Say(GameSummary(game_)); });
     connect(&cursor, &BoardCursor::BoardAsked, this,
             [this] { Say(BoardWords(game_), UnlessHeard(Placement::BeforeName)); });

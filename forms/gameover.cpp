@@ -4,12 +4,6 @@
 
 namespace tarvo {
 
-namespace {
-
-const QString CloseHelp = QStringLiteral("Enter starts a new game.");
-
-}  // namespace
-
 TfrmGameOver::TfrmGameOver(const QString& picturePath, QWidget* parent, std::optional<qreal> dpi)
     : PictureDialog(picturePath, parent) {
     const qreal scale = dpi.value_or(ScreenDpi(parent)) / LayoutDpi;
@@ -34,9 +28,9 @@ TfrmGameOver::TfrmGameOver(const QString& picturePath, QWidget* parent, std::opt
     caption.setColor(QPalette::ButtonText, Qt::red);
     SpeedButton1->setPalette(caption);
 
-    setAccessibleName(QStringLiteral("Game Over"));
-    setAccessibleDescription(CloseHelp);
-    Image1->setAccessibleName(QStringLiteral("Game Over picture"));
+    setAccessibleName(tr("Game Over"));
+    setAccessibleDescription(tr("Enter starts a new game."));
+    Image1->setAccessibleName(tr("Game Over picture"));
 
     Arrange(QSize(s(536), s(287)), box(0, 0, 537, 345), box(120, 112, 313, 65));
     FitCaption();
@@ -45,7 +39,7 @@ TfrmGameOver::TfrmGameOver(const QString& picturePath, QWidget* parent, std::opt
 void TfrmGameOver::SetFinalScore(std::uint32_t score, std::int32_t lines) {
     // One sentence, as short as a sighted player's glance at the counters behind the box.
     setAccessibleDescription(
-        QStringLiteral("Final score %1, lines %2; Enter starts a new game.").arg(score).arg(lines));
+        tr("Final score %1, lines %2; Enter starts a new game.").arg(score).arg(lines));
 }
 
 }  // namespace tarvo

@@ -1,5 +1,6 @@
 // The game in words, for a screen reader: cell names, the game at a glance, and what a turn did,
-// built from the engine's record of the turn. Qt Core only, so it is tested without a window.
+// built from the engine's record of the turn, in the loaded language (the English below without
+// one). Qt Core only, so it is tested without a window.
 #pragma once
 
 #include <QPoint>

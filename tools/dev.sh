@@ -47,7 +47,7 @@ if [ "$mode" = test ]; then
         desktop-file-utils appstream file libx11-dev mandoc python3-debian
         dbus dbus-daemon dbus-bin at-spi2-core python3 python3-pyatspi
         weston qt6-wayland lintian devscripts
-        orca speech-dispatcher openbox
+        orca speech-dispatcher openbox locales
         pulseaudio-utils
     )
     # The sound-server tests run a private server of their own: PipeWire's where the desktop has
@@ -92,6 +92,12 @@ if [ ${#missing[@]} -gt 0 ]; then
     yes=()
     [ -t 0 ] || yes=(-y)
     "${sudo_cmd[@]}" "${apt[@]}" install "${yes[@]}" "${missing[@]}"
+fi
+# The German Orca test needs a German locale; the machine's own default stays as it is.
+if [ "$mode" = test ] && ! locale -a 2>/dev/null | grep -qx 'de_DE.utf8'; then
+    [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo) || sudo_cmd=()
+    "${sudo_cmd[@]}" sed -i 's/^# *de_DE.UTF-8 UTF-8$/de_DE.UTF-8 UTF-8/' /etc/locale.gen
+    "${sudo_cmd[@]}" locale-gen
 fi
 [ "${INSTALL_ONLY:-}" = 1 ] && exit 0
 

@@ -10,6 +10,31 @@
     </message>
 </context>
 <context>
+    <name>tarvo::Announcer</name>
+    <message>
+        <source>Edge</source>
+        <extracomment>The cursor met the board&apos;s edge and did not move.</extracomment>
+        <translation>الحافة</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::BoardTable</name>
+    <message>
+        <source>Board. %1</source>
+        <extracomment>The board&apos;s name with words told on it, %1.</extracomment>
+        <translation>اللوحة. %1</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>اللوحة</translation>
+    </message>
+    <message>
+        <source>9 by 9 cells. B tells the board, S the score and the next balls, R the row, C the column.</source>
+        <extracomment>The letters are the keys themselves.</extracomment>
+        <translation>9 في 9 خانات. B يقرأ اللوحة، وS النقاط والكرات القادمة، وR الصف، وC العمود.</translation>
+    </message>
+</context>
+<context>
     <name>tarvo::CommandLine</name>
     <message>
         <source>Usage: tarvo [--help | --version] [Qt options]</source>
@@ -269,12 +294,42 @@ Qt&apos;s standard options, such as -platform NAME, -display HOST:SCREEN and
         <source>Ok</source>
         <translation>موافق</translation>
     </message>
+    <message>
+        <source>About Tarvo!</source>
+        <translation>حول Tarvo!</translation>
+    </message>
+    <message>
+        <source>Version %1, by the Tarvo! developers. Keys: arrows; Home, End, with Ctrl the corners; Ctrl+arrow, next ball; G, letter, digit, a cell; Space presses; B, R, C, S read. Enter closes.</source>
+        <extracomment>%1 the version. The keys by the names this language&apos;s keyboard prints on them; G, B, R, C and S are letter keys and stay as they are.</extracomment>
+        <translation>الإصدار %1، من مطوري Tarvo!. المفاتيح: الأسهم؛ Home وEnd، ومع Ctrl الزوايا؛ Ctrl+سهم، الكرة التالية؛ G ثم حرف ثم رقم، خانة؛ المسافة تضغط؛ B وR وC وS تقرأ. Enter يغلق.</translation>
+    </message>
+    <message>
+        <source>Tarvo! title picture</source>
+        <translation>صورة عنوان Tarvo!</translation>
+    </message>
+    <message>
+        <source>Balls of many colours under the title, and the words: Line up three or more of one colour.</source>
+        <extracomment>What the picture shows; its words are drawn in English.</extracomment>
+        <translation>كرات بألوان كثيرة تحت العنوان، وعبارة: صُفّ ثلاث كرات أو أكثر من لون واحد.</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::TfrmGameOver</name>
     <message>
         <source>Game Over</source>
         <translation>انتهت اللعبة</translation>
+    </message>
+    <message>
+        <source>Enter starts a new game.</source>
+        <translation>يبدأ Enter لعبة جديدة.</translation>
+    </message>
+    <message>
+        <source>Game Over picture</source>
+        <translation>صورة انتهاء اللعبة</translation>
+    </message>
+    <message>
+        <source>Final score %1, lines %2; Enter starts a new game.</source>
+        <translation>النتيجة النهائية %1، الخطوط %2؛ يبدأ Enter لعبة جديدة.</translation>
     </message>
 </context>
 <context>
@@ -326,6 +381,278 @@ Qt&apos;s standard options, such as -platform NAME, -display HOST:SCREEN and
     <message>
         <source>The pictures are looked for in: %1</source>
         <translation>يُبحث عن الصور في: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::Words</name>
+    <message>
+        <source>red</source>
+        <translation>حمراء</translation>
+    </message>
+    <message>
+        <source>Red ball</source>
+        <translation>الكرة الحمراء</translation>
+    </message>
+    <message>
+        <source>Red line</source>
+        <translation>الخط الأحمر</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>خضراء</translation>
+    </message>
+    <message>
+        <source>Green ball</source>
+        <translation>الكرة الخضراء</translation>
+    </message>
+    <message>
+        <source>Green line</source>
+        <translation>الخط الأخضر</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>زرقاء</translation>
+    </message>
+    <message>
+        <source>Blue ball</source>
+        <translation>الكرة الزرقاء</translation>
+    </message>
+    <message>
+        <source>Blue line</source>
+        <translation>الخط الأزرق</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>صفراء</translation>
+    </message>
+    <message>
+        <source>Yellow ball</source>
+        <translation>الكرة الصفراء</translation>
+    </message>
+    <message>
+        <source>Yellow line</source>
+        <translation>الخط الأصفر</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>بنفسجية</translation>
+    </message>
+    <message>
+        <source>Purple ball</source>
+        <translation>الكرة البنفسجية</translation>
+    </message>
+    <message>
+        <source>Purple line</source>
+        <translation>الخط البنفسجي</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>سماوية</translation>
+    </message>
+    <message>
+        <source>Cyan ball</source>
+        <translation>الكرة السماوية</translation>
+    </message>
+    <message>
+        <source>Cyan line</source>
+        <translation>الخط السماوي</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>برتقالية</translation>
+    </message>
+    <message>
+        <source>Orange ball</source>
+        <translation>الكرة البرتقالية</translation>
+    </message>
+    <message>
+        <source>Orange line</source>
+        <translation>الخط البرتقالي</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>وردية</translation>
+    </message>
+    <message>
+        <source>Pink ball</source>
+        <translation>الكرة الوردية</translation>
+    </message>
+    <message>
+        <source>Pink line</source>
+        <translation>الخط الوردي</translation>
+    </message>
+    <message>
+        <source>pearl</source>
+        <translation>لؤلؤية</translation>
+    </message>
+    <message>
+        <source>Pearl ball</source>
+        <translation>الكرة اللؤلؤية</translation>
+    </message>
+    <message>
+        <source>Pearl line</source>
+        <translation>الخط اللؤلؤي</translation>
+    </message>
+    <message>
+        <source>announced %1</source>
+        <extracomment>A cell&apos;s content: a ball announced to land there next; %1 its colour, as &quot;red&quot;.</extracomment>
+        <translation>%1 قادمة</translation>
+    </message>
+    <message>
+        <source>selected empty</source>
+        <extracomment>A cell&apos;s content: the empty cell where a selected ball was.</extracomment>
+        <translation>فارغة، محددة</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>فارغة</translation>
+    </message>
+    <message>
+        <source>selected %1</source>
+        <extracomment>A cell&apos;s content: the selected ball; %1 its colour, as &quot;red&quot;.</extracomment>
+        <translation>%1 محددة</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>One ball in a list: %1 the cell&apos;s content (&quot;red&quot;, &quot;announced blue&quot;), %2 the cell (&quot;D5&quot;).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points</source>
+        <extracomment>How many points a line won, said after the line&apos;s cells.</extracomment>
+        <translation>
+            <numerusform>%n نقطة</numerusform>
+            <numerusform>%n نقطة</numerusform>
+            <numerusform>%n نقطتان</numerusform>
+            <numerusform>%n نقاط</numerusform>
+            <numerusform>%n نقطة</numerusform>
+            <numerusform>%n نقطة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n removed, %2 to %3, %4</source>
+        <extracomment>A line removed: %1 the line as &quot;Red line&quot;, %n its length in balls, %2 and %3 its first and last cells, %4 the points as &quot;100 points&quot;.</extracomment>
+        <translation>
+            <numerusform>أُزيل %1 (%n كرة)، من %2 إلى %3، %4</numerusform>
+            <numerusform>أُزيل %1 (%n كرة)، من %2 إلى %3، %4</numerusform>
+            <numerusform>أُزيل %1 (%n كرتان)، من %2 إلى %3، %4</numerusform>
+            <numerusform>أُزيل %1 (%n كرات)، من %2 إلى %3، %4</numerusform>
+            <numerusform>أُزيل %1 (%n كرة)، من %2 إلى %3، %4</numerusform>
+            <numerusform>أُزيل %1 (%n كرة)، من %2 إلى %3، %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No balls announced.</source>
+        <extracomment>The balls that land after the next move: %1 a list as &quot;green B7, blue A1, red H3&quot;.</extracomment>
+        <translation>لا كرات قادمة.</translation>
+    </message>
+    <message>
+        <source>Next: %1.</source>
+        <translation>القادمة: %1.</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <comment>row</comment>
+        <extracomment>A row or a column with no ball.</extracomment>
+        <translation>لا كرات</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A cell&apos;s name: %1 what it shows (&quot;empty&quot;, &quot;red&quot;, &quot;selected red&quot;), %2 its place (&quot;D5&quot;).</extracomment>
+        <translation>%1، %2</translation>
+    </message>
+    <message>
+        <source>Score %1, lines %2.</source>
+        <translation>النقاط %1، الخطوط %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>The balls of one colour on the board: %1 the colour (&quot;Red&quot;), %2 their cells.</extracomment>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>No balls.</source>
+        <translation>لا توجد كرات.</translation>
+    </message>
+    <message>
+        <source>Selected %1.</source>
+        <extracomment>The selected ball&apos;s cell, in the words of the whole board.</extracomment>
+        <translation>المحددة: %1.</translation>
+    </message>
+    <message>
+        <source>Row %1: %2.</source>
+        <extracomment>%1 the row&apos;s number, %2 its balls as &quot;red C5, announced blue F5&quot;, or &quot;empty&quot;.</extracomment>
+        <translation>الصف %1: %2.</translation>
+    </message>
+    <message>
+        <source>Column %1: %2.</source>
+        <extracomment>%1 the column&apos;s letter, %2 its balls as &quot;red C5, announced blue F5&quot;, or &quot;empty&quot;.</extracomment>
+        <translation>العمود %1: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Game loaded. Score %1, lines %2, %n balls.</source>
+        <extracomment>%n the balls on the board.</extracomment>
+        <translation>
+            <numerusform>تم تحميل اللعبة. النقاط %1، الخطوط %2، %n كرة.</numerusform>
+            <numerusform>تم تحميل اللعبة. النقاط %1، الخطوط %2، %n كرة.</numerusform>
+            <numerusform>تم تحميل اللعبة. النقاط %1، الخطوط %2، %n كرتان.</numerusform>
+            <numerusform>تم تحميل اللعبة. النقاط %1، الخطوط %2، %n كرات.</numerusform>
+            <numerusform>تم تحميل اللعبة. النقاط %1، الخطوط %2، %n كرة.</numerusform>
+            <numerusform>تم تحميل اللعبة. النقاط %1، الخطوط %2، %n كرة.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saved as %1 in the home folder.</source>
+        <translation>حُفظت باسم %1 في المجلد الشخصي.</translation>
+    </message>
+    <message>
+        <source>Saved as %1 in the root folder.</source>
+        <translation>حُفظت باسم %1 في المجلد الجذر.</translation>
+    </message>
+    <message>
+        <source>Saved as %1 in %2.</source>
+        <extracomment>%1 the file&apos;s name, %2 the folder&apos;s name.</extracomment>
+        <translation>حُفظت باسم %1 في %2.</translation>
+    </message>
+    <message>
+        <source>B, R, C and S read the board; About lists the keys.</source>
+        <extracomment>Said once, as the board first has the focus. The letters are the keys themselves; About is the menu item that shows the About box.</extracomment>
+        <translation>المفاتيح B وR وC وS تقرأ اللوحة؛ وكل المفاتيح في «حول».</translation>
+    </message>
+    <message>
+        <source>Moved.</source>
+        <translation>تم النقل.</translation>
+    </message>
+    <message>
+        <source>%1 to %2.</source>
+        <translation>%1 إلى %2.</translation>
+    </message>
+    <message>
+        <source>Landed: %1.</source>
+        <extracomment>Where the announced balls landed: %1 a list as &quot;green B7, blue A1, red H3&quot;.</extracomment>
+        <translation>هبطت: %1.</translation>
+    </message>
+    <message>
+        <source>Selected.</source>
+        <translation>تم التحديد.</translation>
+    </message>
+    <message>
+        <source>%1 selected, %2.</source>
+        <translation>تم تحديد %1، %2.</translation>
+    </message>
+    <message>
+        <source>Selection dropped.</source>
+        <translation>أُلغي التحديد.</translation>
+    </message>
+    <message>
+        <source>%1, score %2.</source>
+        <extracomment>%1 the lines removed, each as &quot;Red line of 3 removed, A9 to C9, 100 points&quot;, %2 the new score.</extracomment>
+        <translation>%1، النقاط %2.</translation>
+    </message>
+    <message>
+        <source>Balls: %1.</source>
+        <extracomment>A new game&apos;s first balls: %1 a list as &quot;green B7, blue A1, red H3&quot;.</extracomment>
+        <translation>الكرات: %1.</translation>
     </message>
 </context>
 </TS>

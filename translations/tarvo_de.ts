@@ -10,6 +10,31 @@
     </message>
 </context>
 <context>
+    <name>tarvo::Announcer</name>
+    <message>
+        <source>Edge</source>
+        <extracomment>The cursor met the board&apos;s edge and did not move.</extracomment>
+        <translation>Rand</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::BoardTable</name>
+    <message>
+        <source>Board. %1</source>
+        <extracomment>The board&apos;s name with words told on it, %1.</extracomment>
+        <translation>Brett. %1</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Brett</translation>
+    </message>
+    <message>
+        <source>9 by 9 cells. B tells the board, S the score and the next balls, R the row, C the column.</source>
+        <extracomment>The letters are the keys themselves.</extracomment>
+        <translation>9 mal 9 Felder. B liest das Brett vor, S den Punktestand und die nächsten Kugeln, R die Zeile, C die Spalte.</translation>
+    </message>
+</context>
+<context>
     <name>tarvo::CommandLine</name>
     <message>
         <source>Usage: tarvo [--help | --version] [Qt options]</source>
@@ -257,12 +282,42 @@ Die Standardoptionen von Qt wie -platform NAME, -display HOST:BILDSCHIRM und
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>About Tarvo!</source>
+        <translation>Über Tarvo!</translation>
+    </message>
+    <message>
+        <source>Version %1, by the Tarvo! developers. Keys: arrows; Home, End, with Ctrl the corners; Ctrl+arrow, next ball; G, letter, digit, a cell; Space presses; B, R, C, S read. Enter closes.</source>
+        <extracomment>%1 the version. The keys by the names this language&apos;s keyboard prints on them; G, B, R, C and S are letter keys and stay as they are.</extracomment>
+        <translation>Version %1, von den Entwicklern von Tarvo!. Tasten: Pfeiltasten; Pos1, Ende, mit Strg die Ecken; Strg+Pfeil, nächste Kugel; G, Buchstabe, Ziffer, ein Feld; Leertaste drückt; B, R, C, S lesen vor. Eingabetaste schließt.</translation>
+    </message>
+    <message>
+        <source>Tarvo! title picture</source>
+        <translation>Titelbild von Tarvo!</translation>
+    </message>
+    <message>
+        <source>Balls of many colours under the title, and the words: Line up three or more of one colour.</source>
+        <extracomment>What the picture shows; its words are drawn in English.</extracomment>
+        <translation>Bunte Kugeln unter dem Titel und die Worte: Bilde Reihen aus drei oder mehr Kugeln einer Farbe.</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::TfrmGameOver</name>
     <message>
         <source>Game Over</source>
         <translation>Spiel vorbei</translation>
+    </message>
+    <message>
+        <source>Enter starts a new game.</source>
+        <translation>Eingabetaste startet ein neues Spiel.</translation>
+    </message>
+    <message>
+        <source>Game Over picture</source>
+        <translation>Bild „Spiel vorbei“</translation>
+    </message>
+    <message>
+        <source>Final score %1, lines %2; Enter starts a new game.</source>
+        <translation>Endstand %1 Punkte, %2 Reihen; Eingabetaste startet ein neues Spiel.</translation>
     </message>
 </context>
 <context>
@@ -314,6 +369,266 @@ Die Standardoptionen von Qt wie -platform NAME, -display HOST:BILDSCHIRM und
     <message>
         <source>The pictures are looked for in: %1</source>
         <translation>Die Bilder werden gesucht in: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::Words</name>
+    <message>
+        <source>red</source>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>Red ball</source>
+        <translation>Rote Kugel</translation>
+    </message>
+    <message>
+        <source>Red line</source>
+        <translation>Rote Reihe</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>grün</translation>
+    </message>
+    <message>
+        <source>Green ball</source>
+        <translation>Grüne Kugel</translation>
+    </message>
+    <message>
+        <source>Green line</source>
+        <translation>Grüne Reihe</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>Blue ball</source>
+        <translation>Blaue Kugel</translation>
+    </message>
+    <message>
+        <source>Blue line</source>
+        <translation>Blaue Reihe</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>gelb</translation>
+    </message>
+    <message>
+        <source>Yellow ball</source>
+        <translation>Gelbe Kugel</translation>
+    </message>
+    <message>
+        <source>Yellow line</source>
+        <translation>Gelbe Reihe</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>lila</translation>
+    </message>
+    <message>
+        <source>Purple ball</source>
+        <translation>Lila Kugel</translation>
+    </message>
+    <message>
+        <source>Purple line</source>
+        <translation>Lila Reihe</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>türkis</translation>
+    </message>
+    <message>
+        <source>Cyan ball</source>
+        <translation>Türkise Kugel</translation>
+    </message>
+    <message>
+        <source>Cyan line</source>
+        <translation>Türkise Reihe</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>Orange ball</source>
+        <translation>Orange Kugel</translation>
+    </message>
+    <message>
+        <source>Orange line</source>
+        <translation>Orange Reihe</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>rosa</translation>
+    </message>
+    <message>
+        <source>Pink ball</source>
+        <translation>Rosa Kugel</translation>
+    </message>
+    <message>
+        <source>Pink line</source>
+        <translation>Rosa Reihe</translation>
+    </message>
+    <message>
+        <source>pearl</source>
+        <translation>perlweiß</translation>
+    </message>
+    <message>
+        <source>Pearl ball</source>
+        <translation>Perlweiße Kugel</translation>
+    </message>
+    <message>
+        <source>Pearl line</source>
+        <translation>Perlweiße Reihe</translation>
+    </message>
+    <message>
+        <source>announced %1</source>
+        <extracomment>A cell&apos;s content: a ball announced to land there next; %1 its colour, as &quot;red&quot;.</extracomment>
+        <translation>%1, angekündigt</translation>
+    </message>
+    <message>
+        <source>selected empty</source>
+        <extracomment>A cell&apos;s content: the empty cell where a selected ball was.</extracomment>
+        <translation>leer, ausgewählt</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>selected %1</source>
+        <extracomment>A cell&apos;s content: the selected ball; %1 its colour, as &quot;red&quot;.</extracomment>
+        <translation>%1, ausgewählt</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>One ball in a list: %1 the cell&apos;s content (&quot;red&quot;, &quot;announced blue&quot;), %2 the cell (&quot;D5&quot;).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points</source>
+        <extracomment>How many points a line won, said after the line&apos;s cells.</extracomment>
+        <translation>
+            <numerusform>%n Punkt</numerusform>
+            <numerusform>%n Punkte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n removed, %2 to %3, %4</source>
+        <extracomment>A line removed: %1 the line as &quot;Red line&quot;, %n its length in balls, %2 and %3 its first and last cells, %4 the points as &quot;100 points&quot;.</extracomment>
+        <translation>
+            <numerusform>%1 aus %n Kugel entfernt, %2 bis %3, %4</numerusform>
+            <numerusform>%1 aus %n Kugeln entfernt, %2 bis %3, %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No balls announced.</source>
+        <extracomment>The balls that land after the next move: %1 a list as &quot;green B7, blue A1, red H3&quot;.</extracomment>
+        <translation>Keine Kugeln angekündigt.</translation>
+    </message>
+    <message>
+        <source>Next: %1.</source>
+        <translation>Als Nächstes: %1.</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <comment>row</comment>
+        <extracomment>A row or a column with no ball.</extracomment>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A cell&apos;s name: %1 what it shows (&quot;empty&quot;, &quot;red&quot;, &quot;selected red&quot;), %2 its place (&quot;D5&quot;).</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Score %1, lines %2.</source>
+        <translation>Punkte %1, Reihen %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>The balls of one colour on the board: %1 the colour (&quot;Red&quot;), %2 their cells.</extracomment>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>No balls.</source>
+        <translation>Keine Kugeln.</translation>
+    </message>
+    <message>
+        <source>Selected %1.</source>
+        <extracomment>The selected ball&apos;s cell, in the words of the whole board.</extracomment>
+        <translation>Ausgewählt: %1.</translation>
+    </message>
+    <message>
+        <source>Row %1: %2.</source>
+        <extracomment>%1 the row&apos;s number, %2 its balls as &quot;red C5, announced blue F5&quot;, or &quot;empty&quot;.</extracomment>
+        <translation>Zeile %1: %2.</translation>
+    </message>
+    <message>
+        <source>Column %1: %2.</source>
+        <extracomment>%1 the column&apos;s letter, %2 its balls as &quot;red C5, announced blue F5&quot;, or &quot;empty&quot;.</extracomment>
+        <translation>Spalte %1: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Game loaded. Score %1, lines %2, %n balls.</source>
+        <extracomment>%n the balls on the board.</extracomment>
+        <translation>
+            <numerusform>Spiel geladen. Punkte %1, Reihen %2, %n Kugel.</numerusform>
+            <numerusform>Spiel geladen. Punkte %1, Reihen %2, %n Kugeln.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saved as %1 in the home folder.</source>
+        <translation>Gespeichert als %1 im persönlichen Ordner.</translation>
+    </message>
+    <message>
+        <source>Saved as %1 in the root folder.</source>
+        <translation>Gespeichert als %1 im Wurzelordner.</translation>
+    </message>
+    <message>
+        <source>Saved as %1 in %2.</source>
+        <extracomment>%1 the file&apos;s name, %2 the folder&apos;s name.</extracomment>
+        <translation>Gespeichert als %1 in %2.</translation>
+    </message>
+    <message>
+        <source>B, R, C and S read the board; About lists the keys.</source>
+        <extracomment>Said once, as the board first has the focus. The letters are the keys themselves; About is the menu item that shows the About box.</extracomment>
+        <translation>B, R, C und S lesen das Brett vor; Über listet die Tasten auf.</translation>
+    </message>
+    <message>
+        <source>Moved.</source>
+        <translation>Gezogen.</translation>
+    </message>
+    <message>
+        <source>%1 to %2.</source>
+        <translation>%1 nach %2.</translation>
+    </message>
+    <message>
+        <source>Landed: %1.</source>
+        <extracomment>Where the announced balls landed: %1 a list as &quot;green B7, blue A1, red H3&quot;.</extracomment>
+        <translation>Gelandet: %1.</translation>
+    </message>
+    <message>
+        <source>Selected.</source>
+        <translation>Ausgewählt.</translation>
+    </message>
+    <message>
+        <source>%1 selected, %2.</source>
+        <translation>%1 ausgewählt, %2.</translation>
+    </message>
+    <message>
+        <source>Selection dropped.</source>
+        <translation>Auswahl aufgehoben.</translation>
+    </message>
+    <message>
+        <source>%1, score %2.</source>
+        <extracomment>%1 the lines removed, each as &quot;Red line of 3 removed, A9 to C9, 100 points&quot;, %2 the new score.</extracomment>
+        <translation>%1, Punktestand %2.</translation>
+    </message>
+    <message>
+        <source>Balls: %1.</source>
+        <extracomment>A new game&apos;s first balls: %1 a list as &quot;green B7, blue A1, red H3&quot;.</extracomment>
+        <translation>Kugeln: %1.</translation>
     </message>
 </context>
 </TS>

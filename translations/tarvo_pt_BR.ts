@@ -10,6 +10,31 @@
     </message>
 </context>
 <context>
+    <name>tarvo::Announcer</name>
+    <message>
+        <source>Edge</source>
+        <extracomment>The cursor met the board&apos;s edge and did not move.</extracomment>
+        <translation>Borda</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::BoardTable</name>
+    <message>
+        <source>Board. %1</source>
+        <extracomment>The board&apos;s name with words told on it, %1.</extracomment>
+        <translation>Tabuleiro. %1</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tabuleiro</translation>
+    </message>
+    <message>
+        <source>9 by 9 cells. B tells the board, S the score and the next balls, R the row, C the column.</source>
+        <extracomment>The letters are the keys themselves.</extracomment>
+        <translation>9 por 9 casas. B lê o tabuleiro, S a pontuação e as próximas bolas, R a fileira, C a coluna.</translation>
+    </message>
+</context>
+<context>
     <name>tarvo::CommandLine</name>
     <message>
         <source>Usage: tarvo [--help | --version] [Qt options]</source>
@@ -257,12 +282,42 @@ As opções padrão do Qt, como -platform NOME, -display HOST:TELA e
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>About Tarvo!</source>
+        <translation>Sobre o Tarvo!</translation>
+    </message>
+    <message>
+        <source>Version %1, by the Tarvo! developers. Keys: arrows; Home, End, with Ctrl the corners; Ctrl+arrow, next ball; G, letter, digit, a cell; Space presses; B, R, C, S read. Enter closes.</source>
+        <extracomment>%1 the version. The keys by the names this language&apos;s keyboard prints on them; G, B, R, C and S are letter keys and stay as they are.</extracomment>
+        <translation>Versão %1, pelos desenvolvedores do Tarvo!. Teclas: setas; Home, End, com Ctrl os cantos; Ctrl+seta, próxima bola; G, letra, número, uma casa; Espaço pressiona; B, R, C, S leem. Enter fecha.</translation>
+    </message>
+    <message>
+        <source>Tarvo! title picture</source>
+        <translation>Imagem do título do Tarvo!</translation>
+    </message>
+    <message>
+        <source>Balls of many colours under the title, and the words: Line up three or more of one colour.</source>
+        <extracomment>What the picture shows; its words are drawn in English.</extracomment>
+        <translation>Bolas de várias cores sob o título e as palavras: alinhe três ou mais da mesma cor.</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::TfrmGameOver</name>
     <message>
         <source>Game Over</source>
         <translation>Fim de jogo</translation>
+    </message>
+    <message>
+        <source>Enter starts a new game.</source>
+        <translation>Enter inicia um novo jogo.</translation>
+    </message>
+    <message>
+        <source>Game Over picture</source>
+        <translation>Imagem de fim de jogo</translation>
+    </message>
+    <message>
+        <source>Final score %1, lines %2; Enter starts a new game.</source>
+        <translation>Pontuação final %1, linhas %2; Enter inicia um novo jogo.</translation>
     </message>
 </context>
 <context>
@@ -314,6 +369,266 @@ As opções padrão do Qt, como -platform NOME, -display HOST:TELA e
     <message>
         <source>The pictures are looked for in: %1</source>
         <translation>As imagens são procuradas em: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::Words</name>
+    <message>
+        <source>red</source>
+        <translation>vermelha</translation>
+    </message>
+    <message>
+        <source>Red ball</source>
+        <translation>Bola vermelha</translation>
+    </message>
+    <message>
+        <source>Red line</source>
+        <translation>Linha vermelha</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>Green ball</source>
+        <translation>Bola verde</translation>
+    </message>
+    <message>
+        <source>Green line</source>
+        <translation>Linha verde</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>Blue ball</source>
+        <translation>Bola azul</translation>
+    </message>
+    <message>
+        <source>Blue line</source>
+        <translation>Linha azul</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>amarela</translation>
+    </message>
+    <message>
+        <source>Yellow ball</source>
+        <translation>Bola amarela</translation>
+    </message>
+    <message>
+        <source>Yellow line</source>
+        <translation>Linha amarela</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>roxa</translation>
+    </message>
+    <message>
+        <source>Purple ball</source>
+        <translation>Bola roxa</translation>
+    </message>
+    <message>
+        <source>Purple line</source>
+        <translation>Linha roxa</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>ciano</translation>
+    </message>
+    <message>
+        <source>Cyan ball</source>
+        <translation>Bola ciano</translation>
+    </message>
+    <message>
+        <source>Cyan line</source>
+        <translation>Linha ciano</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>laranja</translation>
+    </message>
+    <message>
+        <source>Orange ball</source>
+        <translation>Bola laranja</translation>
+    </message>
+    <message>
+        <source>Orange line</source>
+        <translation>Linha laranja</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>rosa</translation>
+    </message>
+    <message>
+        <source>Pink ball</source>
+        <translation>Bola rosa</translation>
+    </message>
+    <message>
+        <source>Pink line</source>
+        <translation>Linha rosa</translation>
+    </message>
+    <message>
+        <source>pearl</source>
+        <translation>pérola</translation>
+    </message>
+    <message>
+        <source>Pearl ball</source>
+        <translation>Bola pérola</translation>
+    </message>
+    <message>
+        <source>Pearl line</source>
+        <translation>Linha pérola</translation>
+    </message>
+    <message>
+        <source>announced %1</source>
+        <extracomment>A cell&apos;s content: a ball announced to land there next; %1 its colour, as &quot;red&quot;.</extracomment>
+        <translation>%1 anunciada</translation>
+    </message>
+    <message>
+        <source>selected empty</source>
+        <extracomment>A cell&apos;s content: the empty cell where a selected ball was.</extracomment>
+        <translation>vazia, selecionada</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vazia</translation>
+    </message>
+    <message>
+        <source>selected %1</source>
+        <extracomment>A cell&apos;s content: the selected ball; %1 its colour, as &quot;red&quot;.</extracomment>
+        <translation>%1 selecionada</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>One ball in a list: %1 the cell&apos;s content (&quot;red&quot;, &quot;announced blue&quot;), %2 the cell (&quot;D5&quot;).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points</source>
+        <extracomment>How many points a line won, said after the line&apos;s cells.</extracomment>
+        <translation>
+            <numerusform>%n ponto</numerusform>
+            <numerusform>%n pontos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n removed, %2 to %3, %4</source>
+        <extracomment>A line removed: %1 the line as &quot;Red line&quot;, %n its length in balls, %2 and %3 its first and last cells, %4 the points as &quot;100 points&quot;.</extracomment>
+        <translation>
+            <numerusform>%1 de %n bola removida, de %2 a %3, %4</numerusform>
+            <numerusform>%1 de %n bolas removida, de %2 a %3, %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No balls announced.</source>
+        <extracomment>The balls that land after the next move: %1 a list as &quot;green B7, blue A1, red H3&quot;.</extracomment>
+        <translation>Nenhuma bola anunciada.</translation>
+    </message>
+    <message>
+        <source>Next: %1.</source>
+        <translation>Próximas: %1.</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <comment>row</comment>
+        <extracomment>A row or a column with no ball.</extracomment>
+        <translation>vazia</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A cell&apos;s name: %1 what it shows (&quot;empty&quot;, &quot;red&quot;, &quot;selected red&quot;), %2 its place (&quot;D5&quot;).</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Score %1, lines %2.</source>
+        <translation>Pontos %1, linhas %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>The balls of one colour on the board: %1 the colour (&quot;Red&quot;), %2 their cells.</extracomment>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>No balls.</source>
+        <translation>Nenhuma bola.</translation>
+    </message>
+    <message>
+        <source>Selected %1.</source>
+        <extracomment>The selected ball&apos;s cell, in the words of the whole board.</extracomment>
+        <translation>Selecionada: %1.</translation>
+    </message>
+    <message>
+        <source>Row %1: %2.</source>
+        <extracomment>%1 the row&apos;s number, %2 its balls as &quot;red C5, announced blue F5&quot;, or &quot;empty&quot;.</extracomment>
+        <translation>Fileira %1: %2.</translation>
+    </message>
+    <message>
+        <source>Column %1: %2.</source>
+        <extracomment>%1 the column&apos;s letter, %2 its balls as &quot;red C5, announced blue F5&quot;, or &quot;empty&quot;.</extracomment>
+        <translation>Coluna %1: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Game loaded. Score %1, lines %2, %n balls.</source>
+        <extracomment>%n the balls on the board.</extracomment>
+        <translation>
+            <numerusform>Jogo carregado. Pontos %1, linhas %2, %n bola.</numerusform>
+            <numerusform>Jogo carregado. Pontos %1, linhas %2, %n bolas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saved as %1 in the home folder.</source>
+        <translation>Salvo como %1 na pasta pessoal.</translation>
+    </message>
+    <message>
+        <source>Saved as %1 in the root folder.</source>
+        <translation>Salvo como %1 na pasta raiz.</translation>
+    </message>
+    <message>
+        <source>Saved as %1 in %2.</source>
+        <extracomment>%1 the file&apos;s name, %2 the folder&apos;s name.</extracomment>
+        <translation>Salvo como %1 em %2.</translation>
+    </message>
+    <message>
+        <source>B, R, C and S read the board; About lists the keys.</source>
+        <extracomment>Said once, as the board first has the focus. The letters are the keys themselves; About is the menu item that shows the About box.</extracomment>
+        <translation>B, R, C e S leem o tabuleiro; Sobre lista as teclas.</translation>
+    </message>
+    <message>
+        <source>Moved.</source>
+        <translation>Movida.</translation>
+    </message>
+    <message>
+        <source>%1 to %2.</source>
+        <translation>%1 para %2.</translation>
+    </message>
+    <message>
+        <source>Landed: %1.</source>
+        <extracomment>Where the announced balls landed: %1 a list as &quot;green B7, blue A1, red H3&quot;.</extracomment>
+        <translation>Pousaram: %1.</translation>
+    </message>
+    <message>
+        <source>Selected.</source>
+        <translation>Selecionada.</translation>
+    </message>
+    <message>
+        <source>%1 selected, %2.</source>
+        <translation>%1 selecionada, %2.</translation>
+    </message>
+    <message>
+        <source>Selection dropped.</source>
+        <translation>Seleção desfeita.</translation>
+    </message>
+    <message>
+        <source>%1, score %2.</source>
+        <extracomment>%1 the lines removed, each as &quot;Red line of 3 removed, A9 to C9, 100 points&quot;, %2 the new score.</extracomment>
+        <translation>%1, pontuação %2.</translation>
+    </message>
+    <message>
+        <source>Balls: %1.</source>
+        <extracomment>A new game&apos;s first balls: %1 a list as &quot;green B7, blue A1, red H3&quot;.</extracomment>
+        <translation>Bolas: %1.</translation>
     </message>
 </context>
 </TS>

@@ -10,6 +10,31 @@
     </message>
 </context>
 <context>
+    <name>tarvo::Announcer</name>
+    <message>
+        <source>Edge</source>
+        <extracomment>The cursor met the board&apos;s edge and did not move.</extracomment>
+        <translation>Край</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::BoardTable</name>
+    <message>
+        <source>Board. %1</source>
+        <extracomment>The board&apos;s name with words told on it, %1.</extracomment>
+        <translation>Поле. %1</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Поле</translation>
+    </message>
+    <message>
+        <source>9 by 9 cells. B tells the board, S the score and the next balls, R the row, C the column.</source>
+        <extracomment>The letters are the keys themselves.</extracomment>
+        <translation>9 на 9 клеток. B читает поле, S — счёт и следующие шары, R — ряд, C — столбец.</translation>
+    </message>
+</context>
+<context>
     <name>tarvo::CommandLine</name>
     <message>
         <source>Usage: tarvo [--help | --version] [Qt options]</source>
@@ -260,12 +285,42 @@ Qt&apos;s standard options, such as -platform NAME, -display HOST:SCREEN and
         <source>Ok</source>
         <translation>ОК</translation>
     </message>
+    <message>
+        <source>About Tarvo!</source>
+        <translation>Об игре Tarvo!</translation>
+    </message>
+    <message>
+        <source>Version %1, by the Tarvo! developers. Keys: arrows; Home, End, with Ctrl the corners; Ctrl+arrow, next ball; G, letter, digit, a cell; Space presses; B, R, C, S read. Enter closes.</source>
+        <extracomment>%1 the version. The keys by the names this language&apos;s keyboard prints on them; G, B, R, C and S are letter keys and stay as they are.</extracomment>
+        <translation>Версия %1, от разработчиков Tarvo!. Клавиши: стрелки; Home, End, с Ctrl — углы; Ctrl+стрелка — следующий шар; G, буква, цифра — клетка; Пробел нажимает; B, R, C, S читают. Enter закрывает.</translation>
+    </message>
+    <message>
+        <source>Tarvo! title picture</source>
+        <translation>Заставка Tarvo!</translation>
+    </message>
+    <message>
+        <source>Balls of many colours under the title, and the words: Line up three or more of one colour.</source>
+        <extracomment>What the picture shows; its words are drawn in English.</extracomment>
+        <translation>Разноцветные шары под названием и слова: выстройте в линию три шара одного цвета или больше.</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::TfrmGameOver</name>
     <message>
         <source>Game Over</source>
         <translation>Игра окончена</translation>
+    </message>
+    <message>
+        <source>Enter starts a new game.</source>
+        <translation>Enter начинает новую игру.</translation>
+    </message>
+    <message>
+        <source>Game Over picture</source>
+        <translation>Картинка «Игра окончена»</translation>
+    </message>
+    <message>
+        <source>Final score %1, lines %2; Enter starts a new game.</source>
+        <translation>Итоговый счёт %1, линий %2; Enter начинает новую игру.</translation>
     </message>
 </context>
 <context>
@@ -317,6 +372,269 @@ Qt&apos;s standard options, such as -platform NAME, -display HOST:SCREEN and
     <message>
         <source>The pictures are looked for in: %1</source>
         <translation>Изображения ищутся в папках: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::Words</name>
+    <message>
+        <source>red</source>
+        <translation>красный</translation>
+    </message>
+    <message>
+        <source>Red ball</source>
+        <translation>Красный шар</translation>
+    </message>
+    <message>
+        <source>Red line</source>
+        <translation>Красная линия</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>зелёный</translation>
+    </message>
+    <message>
+        <source>Green ball</source>
+        <translation>Зелёный шар</translation>
+    </message>
+    <message>
+        <source>Green line</source>
+        <translation>Зелёная линия</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>синий</translation>
+    </message>
+    <message>
+        <source>Blue ball</source>
+        <translation>Синий шар</translation>
+    </message>
+    <message>
+        <source>Blue line</source>
+        <translation>Синяя линия</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>жёлтый</translation>
+    </message>
+    <message>
+        <source>Yellow ball</source>
+        <translation>Жёлтый шар</translation>
+    </message>
+    <message>
+        <source>Yellow line</source>
+        <translation>Жёлтая линия</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>фиолетовый</translation>
+    </message>
+    <message>
+        <source>Purple ball</source>
+        <translation>Фиолетовый шар</translation>
+    </message>
+    <message>
+        <source>Purple line</source>
+        <translation>Фиолетовая линия</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>голубой</translation>
+    </message>
+    <message>
+        <source>Cyan ball</source>
+        <translation>Голубой шар</translation>
+    </message>
+    <message>
+        <source>Cyan line</source>
+        <translation>Голубая линия</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>оранжевый</translation>
+    </message>
+    <message>
+        <source>Orange ball</source>
+        <translation>Оранжевый шар</translation>
+    </message>
+    <message>
+        <source>Orange line</source>
+        <translation>Оранжевая линия</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>розовый</translation>
+    </message>
+    <message>
+        <source>Pink ball</source>
+        <translation>Розовый шар</translation>
+    </message>
+    <message>
+        <source>Pink line</source>
+        <translation>Розовая линия</translation>
+    </message>
+    <message>
+        <source>pearl</source>
+        <translation>жемчужный</translation>
+    </message>
+    <message>
+        <source>Pearl ball</source>
+        <translation>Жемчужный шар</translation>
+    </message>
+    <message>
+        <source>Pearl line</source>
+        <translation>Жемчужная линия</translation>
+    </message>
+    <message>
+        <source>announced %1</source>
+        <extracomment>A cell&apos;s content: a ball announced to land there next; %1 its colour, as &quot;red&quot;.</extracomment>
+        <translation>следующий %1</translation>
+    </message>
+    <message>
+        <source>selected empty</source>
+        <extracomment>A cell&apos;s content: the empty cell where a selected ball was.</extracomment>
+        <translation>пусто, выбрано</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>пусто</translation>
+    </message>
+    <message>
+        <source>selected %1</source>
+        <extracomment>A cell&apos;s content: the selected ball; %1 its colour, as &quot;red&quot;.</extracomment>
+        <translation>выбран %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>One ball in a list: %1 the cell&apos;s content (&quot;red&quot;, &quot;announced blue&quot;), %2 the cell (&quot;D5&quot;).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points</source>
+        <extracomment>How many points a line won, said after the line&apos;s cells.</extracomment>
+        <translation>
+            <numerusform>%n очко</numerusform>
+            <numerusform>%n очка</numerusform>
+            <numerusform>%n очков</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n removed, %2 to %3, %4</source>
+        <extracomment>A line removed: %1 the line as &quot;Red line&quot;, %n its length in balls, %2 and %3 its first and last cells, %4 the points as &quot;100 points&quot;.</extracomment>
+        <translation>
+            <numerusform>%1 из %n шара убрана, от %2 до %3, %4</numerusform>
+            <numerusform>%1 из %n шаров убрана, от %2 до %3, %4</numerusform>
+            <numerusform>%1 из %n шаров убрана, от %2 до %3, %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No balls announced.</source>
+        <extracomment>The balls that land after the next move: %1 a list as &quot;green B7, blue A1, red H3&quot;.</extracomment>
+        <translation>Следующих шаров нет.</translation>
+    </message>
+    <message>
+        <source>Next: %1.</source>
+        <translation>Следующие: %1.</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <comment>row</comment>
+        <extracomment>A row or a column with no ball.</extracomment>
+        <translation>пусто</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A cell&apos;s name: %1 what it shows (&quot;empty&quot;, &quot;red&quot;, &quot;selected red&quot;), %2 its place (&quot;D5&quot;).</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Score %1, lines %2.</source>
+        <translation>Очки %1, линии %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>The balls of one colour on the board: %1 the colour (&quot;Red&quot;), %2 their cells.</extracomment>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>No balls.</source>
+        <translation>Шаров нет.</translation>
+    </message>
+    <message>
+        <source>Selected %1.</source>
+        <extracomment>The selected ball&apos;s cell, in the words of the whole board.</extracomment>
+        <translation>Выбран %1.</translation>
+    </message>
+    <message>
+        <source>Row %1: %2.</source>
+        <extracomment>%1 the row&apos;s number, %2 its balls as &quot;red C5, announced blue F5&quot;, or &quot;empty&quot;.</extracomment>
+        <translation>Ряд %1: %2.</translation>
+    </message>
+    <message>
+        <source>Column %1: %2.</source>
+        <extracomment>%1 the column&apos;s letter, %2 its balls as &quot;red C5, announced blue F5&quot;, or &quot;empty&quot;.</extracomment>
+        <translation>Столбец %1: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Game loaded. Score %1, lines %2, %n balls.</source>
+        <extracomment>%n the balls on the board.</extracomment>
+        <translation>
+            <numerusform>Игра загружена. Очки %1, линии %2, %n шар.</numerusform>
+            <numerusform>Игра загружена. Очки %1, линии %2, %n шара.</numerusform>
+            <numerusform>Игра загружена. Очки %1, линии %2, %n шаров.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saved as %1 in the home folder.</source>
+        <translation>Сохранено как %1 в домашней папке.</translation>
+    </message>
+    <message>
+        <source>Saved as %1 in the root folder.</source>
+        <translation>Сохранено как %1 в корневой папке.</translation>
+    </message>
+    <message>
+        <source>Saved as %1 in %2.</source>
+        <extracomment>%1 the file&apos;s name, %2 the folder&apos;s name.</extracomment>
+        <translation>Сохранено как %1 в папке %2.</translation>
+    </message>
+    <message>
+        <source>B, R, C and S read the board; About lists the keys.</source>
+        <extracomment>Said once, as the board first has the focus. The letters are the keys themselves; About is the menu item that shows the About box.</extracomment>
+        <translation>B, R, C и S читают поле; все клавиши — в «Об игре».</translation>
+    </message>
+    <message>
+        <source>Moved.</source>
+        <translation>Ход сделан.</translation>
+    </message>
+    <message>
+        <source>%1 to %2.</source>
+        <translation>%1 на %2.</translation>
+    </message>
+    <message>
+        <source>Landed: %1.</source>
+        <extracomment>Where the announced balls landed: %1 a list as &quot;green B7, blue A1, red H3&quot;.</extracomment>
+        <translation>Появились: %1.</translation>
+    </message>
+    <message>
+        <source>Selected.</source>
+        <translation>Выбран.</translation>
+    </message>
+    <message>
+        <source>%1 selected, %2.</source>
+        <translation>%1 выбран, %2.</translation>
+    </message>
+    <message>
+        <source>Selection dropped.</source>
+        <translation>Выбор снят.</translation>
+    </message>
+    <message>
+        <source>%1, score %2.</source>
+        <extracomment>%1 the lines removed, each as &quot;Red line of 3 removed, A9 to C9, 100 points&quot;, %2 the new score.</extracomment>
+        <translation>%1, счёт %2.</translation>
+    </message>
+    <message>
+        <source>Balls: %1.</source>
+        <extracomment>A new game&apos;s first balls: %1 a list as &quot;green B7, blue A1, red H3&quot;.</extracomment>
+        <translation>Шары: %1.</translation>
     </message>
 </context>
 </TS>

@@ -39,12 +39,25 @@ CELL_NAME = re.compile(r"^" + CONTENT + r"(?:\. (.*))?$")
 TOLD_FIRST = re.compile(r"^.*\. " + CONTENT + r"$")
 
 
+# The same in the game's German (LANGUAGE=de), read back as the English above.
+GERMAN_COLOURS = ("rot", "grün", "blau", "gelb", "lila", "türkis", "orange", "rosa", "perlweiß")
+GERMAN = {"leer": "empty", "leer, ausgewählt": "selected empty"}
+for _english, _german in zip(COLOURS, GERMAN_COLOURS):
+    GERMAN.update({_german: _english, f"{_german}, ausgewählt": f"selected {_english}",
+                   f"{_german}, angekündigt": f"announced {_english}"})
+if os.environ.get("LANGUAGE", "").split(":")[0].startswith("de"):
+    # The longest first, so that "rot, ausgewählt" is not read as "rot".
+    _any = "|".join(map(re.escape, sorted(GERMAN, key=len, reverse=True)))
+    CELL_NAME = re.compile(rf"^({_any}), ([A-I][1-9])(?:\. (.*))?$")
+    TOLD_FIRST = re.compile(rf"^.*\. ({_any}), ([A-I][1-9])$")
+
+
 def content(name):
-    """What a cell shows, from its name."""
+    """What a cell shows, from its name, in English words."""
     match = CELL_NAME.match(name) or TOLD_FIRST.match(name)
     check(match is not None, f"a cell is named {name!r}")
     # A game from before the colour named its ball alone said "red ball": read as "red".
-    return match.group(1).replace(" ball", "")
+    return GERMAN.get(match.group(1), match.group(1).replace(" ball", ""))
 
 
 def missing_packages():

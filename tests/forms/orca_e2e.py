@@ -12,6 +12,9 @@ from the "SPEECH OUTPUT:" lines of its debug file.
 
     orca_e2e.py GAME [--log FILE] [--lsan-suppressions FILE]
 
+With LANGUAGE=de and a German locale (the test orca_e2e_de) the game and Orca speak German, and the
+German words are checked.
+
 --log keeps Orca's debug file. Exits 77 (skipped) when Orca, the speech dispatcher, openbox or the
 accessibility packages are not installed or Orca cannot be run apart, 1 on a failed check.
 """
@@ -30,8 +33,77 @@ import atspi_e2e as common  # noqa: E402
 from atspi_e2e import COLS, ROWS, TIMEOUT, Failure, check, poll, tool  # noqa: E402
 from e2e import SKIP  # noqa: E402
 
-# The first words of a run, once.
-BOARD_KEYS = "B, R, C and S read the board; About lists the keys."
+# What the game and Orca say, in English and, with LANGUAGE=de, in German; "{}" stands for what
+# a step fills in.
+WORDS = {
+    "en": {
+        "orca on": "Screen reader on",
+        "about": "About Tarvo! dialog",
+        "version": "Version ",
+        # The first words of a run, once.
+        "board keys": "B, R, C and S read the board; About lists the keys.",
+        "new game": "New game started. Balls: ",
+        "next": "Next: ",
+        "file name": "File name",
+        "loaded": "Game loaded. ",
+        "line game loaded": "Game loaded. Score 0, lines 0, 3 balls. Next: red I1, green I3, "
+                            "blue G1. empty, E5",
+        "summary": "Score 0, lines 0. Next: red I1, green I3, blue G1.",
+        "board": "Purple: F4, A9, B9. Next: red I1, green I3, blue G1.",
+        "empty": "empty, {}",
+        "purple": "purple, {}",
+        "row": "Row 4: purple F4.",
+        "column": "Column F: purple F4.",
+        "selected": "Selected.",
+        "moved": "Moved. ",
+        "line": "Moved. Purple line of 3 removed, A9 to C9, 100 points, score 100. Next: ",
+        "next after line": r"score 100\. Next: ([^.]*)\.",
+        "return": "return",
+        "landed": "Landed",
+        "ball to": "ball to",
+        "not yet": "This sphere not yet apear.",
+        "no ball": "There are not sphere.",
+        "saved": "Saved as {} in Documents.",
+        "two lines": "Purple line of 3 removed, A9 to C9, 100 points. Purple line of 4 removed, "
+                     "C6 to C9, 200 points, score 300.",
+        "game over": "Game Over",
+        "final": "Final score 1200, lines 12; Enter starts a new game.",
+    },
+    "de": {
+        "orca on": "Bildschirmleser an",
+        "about": "Über Tarvo!",
+        "version": "Version ",
+        "board keys": "B, R, C und S lesen das Brett vor; Über listet die Tasten auf.",
+        "new game": "Neues Spiel gestartet. Kugeln: ",
+        "next": "Als Nächstes: ",
+        "file name": "Dateiname",
+        "loaded": "Spiel geladen. ",
+        "line game loaded": "Spiel geladen. Punkte 0, Reihen 0, 3 Kugeln. Als Nächstes: rot I1, "
+                            "grün I3, blau G1. leer, E5",
+        "summary": "Punkte 0, Reihen 0. Als Nächstes: rot I1, grün I3, blau G1.",
+        "board": "Lila: F4, A9, B9. Als Nächstes: rot I1, grün I3, blau G1.",
+        "empty": "leer, {}",
+        "purple": "lila, {}",
+        "row": "Zeile 4: lila F4.",
+        "column": "Spalte F: lila F4.",
+        "selected": "Ausgewählt.",
+        "moved": "Gezogen. ",
+        "line": "Gezogen. Lila Reihe aus 3 Kugeln entfernt, A9 bis C9, 100 Punkte, Punktestand "
+                "100. Als Nächstes: ",
+        "next after line": r"Punktestand 100\. Als Nächstes: ([^.]*)\.",
+        "return": "Enter",
+        "landed": "Gelandet",
+        "ball to": "Kugel nach",
+        "not yet": "Diese Kugel ist noch nicht erschienen.",
+        "no ball": "Hier ist keine Kugel.",
+        "saved": "Gespeichert als {} in Documents.",
+        "two lines": "Lila Reihe aus 3 Kugeln entfernt, A9 bis C9, 100 Punkte. Lila Reihe aus 4 "
+                     "Kugeln entfernt, C6 bis C9, 200 Punkte, Punktestand 300.",
+        "game over": "Spiel vorbei",
+        "final": "Endstand 1200 Punkte, 12 Reihen; Eingabetaste startet ein neues Spiel.",
+    },
+}
+SAY = WORDS["de" if os.environ.get("LANGUAGE", "").split(":")[0].startswith("de") else "en"]
 # Saves and loads in a row, each followed by a check of the focus.
 ROUNDS = 10
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{'established'")
@@ -43,6 +115,10 @@ def missing_packages():
                              ("openbox", "openbox")):
         if shutil.which(program) is None:
             missing.append(package)
+    # Orca speaks German only where the desktop's German locale is there.
+    if SAY is WORDS["de"] and "de_DE.utf8" not in subprocess.run(
+            ["locale", "-a"], capture_output=True, text=True).stdout.split():
+        missing.append("locales (with de_DE.UTF-8 generated)")
     return missing
 
 
@@ -164,7 +240,7 @@ class Session:
                     'DefaultModule transcript\n')
         with open(os.path.join(speechd, "transcript.conf"), "w") as f:
             f.write('GenericExecuteSynth "echo \\\'$DATA\\\' >> %s"\n' % spoken)
-            f.write('AddVoice "en" "MALE1" "en"\n')
+            f.write('AddVoice "en" "MALE1" "en"\nAddVoice "de" "MALE1" "de"\n')
 
         xvfb, display = common.start_xvfb()
         self.processes.append(xvfb)
@@ -187,7 +263,7 @@ class Session:
                                        stdout=out, stderr=subprocess.STDOUT)
         self.processes.append(process)
         try:
-            self.orca.wait_for("Orca starting", "Screen reader on")
+            self.orca.wait_for("Orca starting", SAY["orca on"])
         except Failure:
             if process.poll() == SKIP:
                 with open(output) as f:
@@ -250,18 +326,17 @@ def run(args):
         screen = session.start_game(args.game, args.lsan_suppressions)
         pyatspi = screen.at
 
-        orca.wait_for("the About dialog", "About Tarvo! dialog", "Version ")
+        orca.wait_for("the About dialog", SAY["about"], SAY["version"])
         tool("xdotool", "search", "--sync", "--name", "^Tarvo!$")
 
         keys("Return")
         # The first words of the run say the board's own keys, once.
-        orca.wait_for("the board after About", "New game started. Balls: ", "Next: ",
-                      BOARD_KEYS)
+        orca.wait_for("the board after About", SAY["new game"], SAY["next"], SAY["board keys"])
         poll("the first deal", lambda: screen.cells())
 
         def file_chooser(path, what, *phrases):
             field = poll("the file chooser's name field", lambda: screen.find(
-                lambda n: n.getRole() == pyatspi.ROLE_TEXT and n.name.startswith("File name")
+                lambda n: n.getRole() == pyatspi.ROLE_TEXT and n.name.startswith(SAY["file name"])
                 and n.getState().contains(pyatspi.STATE_FOCUSED)))
             # Typed keys race the chooser's completer under a screen reader: the name is put in
             # through the field's own accessible text, as a braille display would.
@@ -282,20 +357,18 @@ def run(args):
 
         def load(path, what, *phrases):
             keys("ctrl+o")
-            file_chooser(path, what, "Game loaded. ", *phrases)
+            file_chooser(path, what, SAY["loaded"], *phrases)
 
         # Straight after the About box, with no arrow key first: the load is told before the
         # cell the cursor shows on, then the score and board keys speak there too.
-        load(line_file, "a load straight after About",
-             "Game loaded. Score 0, lines 0, 3 balls. Next: red I1, green I3, blue G1. empty, E5")
+        load(line_file, "a load straight after About", SAY["line game loaded"])
         cursor = [4, 4]
         # On the cell just heard, the answers come alone.
         keys("s")
-        said = orca.wait_for("the summary key", "Score 0, lines 0. Next: red I1, green I3, "
-                                                "blue G1.")
+        said = orca.wait_for("the summary key", SAY["summary"])
         check("E5" not in said, f"the summary named the cell again: {said!r}")
         keys("b")
-        orca.wait_for("the board key", "Purple: F4, A9, B9. Next: red I1, green I3, blue G1.")
+        orca.wait_for("the board key", SAY["board"])
 
         def cursor_to(x, y):
             moves = ["Right" if x > cursor[0] else "Left"] * abs(x - cursor[0])
@@ -309,8 +382,10 @@ def run(args):
             return place
 
         # Up and Down speak the one cell, as Left and Right do.
-        for key, place, heard in (("Up", "E4", "empty, E4"), ("Right", "F4", "purple, F4"),
-                                  ("Down", "F5", "empty, F5"), ("Up", "F4", "purple, F4")):
+        for key, place, heard in (("Up", "E4", SAY["empty"].format("E4")),
+                                  ("Right", "F4", SAY["purple"].format("F4")),
+                                  ("Down", "F5", SAY["empty"].format("F5")),
+                                  ("Up", "F4", SAY["purple"].format("F4"))):
             before = orca.heard
             keys(key)
             orca.wait_for(f"{key} to {place}", heard)
@@ -319,44 +394,44 @@ def run(args):
                   f"{key} read more than its cell: {said!r}")
         cursor[:] = [5, 3]
         keys("r")
-        said = orca.wait_for("the row key", "Row 4: purple F4.")
+        said = orca.wait_for("the row key", SAY["row"])
         keys("c")
-        said += orca.wait_for("the column key", "Column F: purple F4.")
-        check("purple, F4" not in said, f"the row and column keys named the cell: {said!r}")
+        said += orca.wait_for("the column key", SAY["column"])
+        check(SAY["purple"].format("F4") not in said, f"the row and column keys named the cell: {said!r}")
 
         # A select on the cell just heard: only that it is selected.
         keys("space")
-        said = orca.wait_for("a select", "Selected.")
+        said = orca.wait_for("a select", SAY["selected"])
         check("F4" not in said, f"the select named the cell again: {said!r}")
         # A move that removes one line: the line with its colour, length, cells and points, the
         # score, then the next three; the balls landed where they were announced.
         cursor_to(2, 8)
         keys("Return")
-        said = orca.wait_for("a line removed", "Moved. Purple line of 3 removed, A9 to C9, 100 "
-                             "points, score 100. Next: ")
+        said = orca.wait_for("a line removed", SAY["line"])
         # The cursor's arrival on C9 may be heard late, before the key's echo.
-        told = said.split("return", 1)[-1]
-        check("Landed" not in told and "C9." not in told,
+        told = said.split(SAY["return"], 1)[-1]
+        check(SAY["landed"] not in told and "C9." not in told,
               f"the landing or the cell was told again: {said!r}")
 
         # A refusal, where the cursor is. The deal may have announced a ball on the cell the
         # line left, which is refused in words of its own.
-        announced = re.search(r"score 100\. Next: ([^.]*)\.", said)
+        announced = re.search(SAY["next after line"], said)
         check(announced is not None, f"no next balls after the line: {said!r}")
         keys("space")
-        said = orca.wait_for("a refusal", "This sphere not yet apear." if "C9" in announced.group(1)
-                             else "There are not sphere.")
+        said = orca.wait_for("a refusal", SAY["not yet"] if "C9" in announced.group(1)
+                             else SAY["no ball"])
         check("C9" not in said, f"the refusal named the cell again: {said!r}")
 
         # A new game with a ball selected is told first, and not as a move.
         cursor_to(8, 0)
         keys("space")
-        orca.wait_for("a select", "Selected.")
+        orca.wait_for("a select", SAY["selected"])
         before = orca.heard
         keys("ctrl+n")
-        orca.wait_for("Ctrl+N", "New game started. Balls: ", "Next: ", "I1")
+        orca.wait_for("Ctrl+N", SAY["new game"], SAY["next"], "I1")
         said = " ".join(orca.lines()[before:])
-        check("Moved" not in said and "Landed" not in said and "ball to" not in said,
+        check(SAY["moved"].strip() not in said and SAY["landed"] not in said
+              and SAY["ball to"] not in said,
               f"a new game was told as a move: {said!r}")
 
         # A select and a move on the new board.
@@ -365,19 +440,19 @@ def run(args):
                       if common.is_ball(start[x][y]))
         cursor_to(ax, ay)
         keys("space")
-        orca.wait_for("a select", "Selected.")
+        orca.wait_for("a select", SAY["selected"])
         tx, ty = next((x, y) for x in range(COLS) for y in range(ROWS)
                       if start[x][y] == "empty" and (x, y) != (ax, ay)
                       and abs(x - ax) + abs(y - ay) > 1)
         cursor_to(tx, ty)
         keys("Return")
-        said = orca.wait_for("a move", "Moved. ", "Next: ")
-        check("Landed" not in said, f"the landing was told again: {said!r}")
+        said = orca.wait_for("a move", SAY["moved"], SAY["next"])
+        check(SAY["landed"] not in said, f"the landing was told again: {said!r}")
 
         # A save says where it went, by the folder's name, to the screen reader only.
         status = screen.status()
         keys("ctrl+s")
-        file_chooser("Documents/g1.tvo", "a save", "Saved as g1.tvo in Documents.")
+        file_chooser("Documents/g1.tvo", "a save", SAY["saved"].format("g1.tvo"))
         check(os.path.exists(os.path.join(home, "Documents", "g1.tvo")),
               "the game was not saved in Documents")
         check(screen.status() == status, f"the status line became {screen.status()!r}")
@@ -386,23 +461,21 @@ def run(args):
         load(two_lines_file, "a load of two lines in waiting")
         cursor_to(5, 3)
         keys("space")
-        orca.wait_for("a select", "Selected.")
+        orca.wait_for("a select", SAY["selected"])
         cursor_to(2, 8)
         keys("Return")
-        orca.wait_for("two lines removed", "Purple line of 3 removed, A9 to C9, 100 points. "
-                      "Purple line of 4 removed, C6 to C9, 200 points, score 300.")
+        orca.wait_for("two lines removed", SAY["two lines"])
 
         # The Game Over box, from a saved game one move from the end.
         load(end_file, "a load of the last move")
         cursor_to(3, 2)
         keys("space")
-        orca.wait_for("a select", "Selected.")
+        orca.wait_for("a select", SAY["selected"])
         cursor_to(0, 0)
         keys("Return")
-        orca.wait_for("the Game Over box", "Game Over",
-                      "Final score 1200, lines 12; Enter starts a new game.")
+        orca.wait_for("the Game Over box", SAY["game over"], SAY["final"])
         keys("Return")
-        said = orca.wait_for("after Game Over", "New game started. Balls: ", "Next: ")
+        said = orca.wait_for("after Game Over", SAY["new game"], SAY["next"])
         # The board is no named group whose name Orca would recite as the focus comes back.
         check("panel" not in said, f"the board was recited after the box: {said!r}")
 
@@ -412,7 +485,7 @@ def run(args):
         for i in range(1, ROUNDS + 1):
             path = os.path.join(home, "Documents", f"r{i}.tvo")
             keys("ctrl+s")
-            file_chooser(path, f"save {i} in a row", f"Saved as r{i}.tvo in Documents.")
+            file_chooser(path, f"save {i} in a row", SAY["saved"].format(f"r{i}.tvo"))
             back_on_the_board(windows, f"save {i}")
             load(path, f"load {i} in a row")
             back_on_the_board(windows, f"load {i}")

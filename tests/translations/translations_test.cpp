@@ -19,9 +19,11 @@
 #include "forms/clientarea.h"
 #include "forms/counters.h"
 #include "forms/gameover.h"
+#include "forms/gamewords.h"
 #include "forms/messages.h"
 #include "forms/window_fixture.h"
 #include "render/sheets.h"
+#include "tests/support/recording.h"
 
 namespace tarvo::testing {
 namespace {
@@ -328,6 +330,77 @@ TEST(TranslationLoadTest, RussianCountsTakeTheirPluralForms) {
         EXPECT_TRUE(shown.contains(QString::number(c.count) + QString::fromUtf8(c.noun)))
             << shown.toStdString();
     }
+}
+
+// The screen reader's words in each language: a colour agrees with "ball" and "line" as the
+// language's genders want, and the counts take their plural forms (Russian has three).
+TEST(TranslationLoadTest, TheScreenReadersWordsAgreeAndCountInEachLanguage) {
+    RecordingOutward outward;
+    RecordingWaiter waiter;
+    Game game{outward, waiter};
+    game.Score = 300;
+    game.NextBalls[0] = {8, 0, 2};
+    game.NextCount = 1;
+    const struct {
+        const char* language;
+        int color;
+        int length;
+        unsigned points;
+        const char* said;
+    } cases[] = {
+        {"de", 5, 3, 100,
+         "Lila Kugel nach C9. Lila Reihe aus 3 Kugeln entfernt, A9 bis C9, 100 Punkte, "
+         "Punktestand 300. Als Nächstes: grün I1."},
+        {"fr", 2, 4, 200,
+         "Boule verte en C9. Ligne verte de 4 boules retirée, de A9 à D9, 200 points, score 300. "
+         "Suivantes : verte I1."},
+        {"es", 1, 3, 100,
+         "Bola roja a C9. Línea roja de 3 bolas retirada, de A9 a C9, 100 puntos, puntuación 300. "
+         "Siguientes: verde I1."},
+        {"pt_BR", 4, 3, 100,
+         "Bola amarela para C9. Linha amarela de 3 bolas removida, de A9 a C9, 100 pontos, "
+         "pontuação 300. Próximas: verde I1."},
+        {"ru", 3, 3, 100,
+         "Синий шар на C9. Синяя линия из 3 шаров убрана, от A9 до C9, 100 очков, счёт 300. "
+         "Следующие: зелёный I1."},
+        {"ru", 1, 5, 21,
+         "Красный шар на C9. Красная линия из 5 шаров убрана, от A9 до E9, 21 очко, счёт 300. "
+         "Следующие: зелёный I1."},
+        {"ru", 9, 3, 2,
+         "Жемчужный шар на C9. Жемчужная линия из 3 шаров убрана, от A9 до C9, 2 очка, "
+         "счёт 300. Следующие: зелёный I1."},
+        {"ar", 5, 3, 100,
+         "الكرة البنفسجية إلى C9. أُزيل الخط البنفسجي (3 كرات)، من A9 إلى C9، 100 نقطة، النقاط "
+         "300. القادمة: خضراء I1."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        const Translations loaded = Load(c.language);
+        InstallTranslations(loaded);
+        TurnEvent step;
+        step.Kind = TurnEventKind::Step;
+        step.X = 2;
+        step.Y = 8;
+        step.Color = c.color;
+        TurnEvent line = step;
+        line.Kind = TurnEventKind::LineRemoved;
+        line.X = 0;
+        line.Dx = 1;
+        line.Length = c.length;
+        line.Points = c.points;
+        const TurnEvent events[] = {step, line};
+        EXPECT_EQ(TurnOutcome(events, game, {}, std::nullopt, {}), QString::fromUtf8(c.said));
+    }
+    // Loaded game: the count of balls in its plural form, the selected ball's gender.
+    const Translations russian = Load("ru");
+    InstallTranslations(russian);
+    game.Board[0][0] = 7;
+    game.Selected = true;
+    game.SelX = 0;
+    game.SelY = 0;
+    EXPECT_EQ(LoadedWords(game), QString::fromUtf8("Игра загружена. Очки 300, линии 0, 1 шар. "
+                                                   "Следующие: зелёный I1."));
+    EXPECT_EQ(CellName(game, 0, 0), QString::fromUtf8("выбран оранжевый, A1"));
 }
 
 // Right to left the menus and the status bar mirror as Qt does, while the board, its sprites and
