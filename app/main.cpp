@@ -107,8 +107,9 @@ int main(int argc, char** argv) {
     EndOnTerminationSignals(&app);
     try {
         const tarvo::AssetFolder assets = tarvo::FindAssetFolder(tarvo::AssetFolderCandidates());
-        // The sound libraries' process-wide state has one owner, which outlives the window.
-        tarvo::SoundLibrary sound;
+        // The sound libraries' process-wide state has one owner, made once and never destroyed:
+        // an audio thread left stuck on a silent sound server still uses it as the process ends.
+        static tarvo::SoundLibrary& sound = *new tarvo::SoundLibrary;
         tarvo::TfrmMain frmMain(assets.folder, sound);
         frmMain.SetSearchedFolders(assets.searched);
         frmMain.show();
